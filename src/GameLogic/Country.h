@@ -1,0 +1,122 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class AI;
+class BorderList;
+class Economy;
+class Science;
+class WarlordInfo;
+class World;
+
+// One country: territory, purse, research, commanders, neighbours, ruler and computer opponent,
+// with the figures the rules and the screens read.
+class Country : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("GameLogic/Economy.h")
+    Q_MOC_INCLUDE("GameLogic/Science.h")
+    Q_PROPERTY(int ID READ ID CONSTANT)
+    Q_PROPERTY(QString Name READ Name NOTIFY changed)
+    Q_PROPERTY(int TerrQuantity READ TerrQuantity NOTIFY changed)
+    Q_PROPERTY(int SeaTerrQuantity READ SeaTerrQuantity NOTIFY changed)
+    Q_PROPERTY(bool IsRuledByAI READ IsRuledByAI NOTIFY changed)
+    Q_PROPERTY(QString rulerName READ rulerName NOTIFY changed)
+    Q_PROPERTY(bool IsDead READ IsDead NOTIFY changed)
+    Q_PROPERTY(int KilledBy READ KilledBy NOTIFY changed)
+    Q_PROPERTY(Economy* eco READ economy CONSTANT)
+    Q_PROPERTY(Science* sci READ science NOTIFY changed)
+    Q_PROPERTY(int warlordCount READ warlordCount NOTIFY warlordsChanged)
+
+public:
+    explicit Country(int id);
+    ~Country() override;
+
+    int ID() const { return m_id; }
+    QString Name() const;
+
+    int TerrQuantity() const { return m_terr; }
+    int SeaTerrQuantity() const { return m_seaTerr; }
+    void setTerrQuantity(int v);
+    void setSeaTerrQuantity(int v);
+    void addTerr(int d);
+    void addSeaTerr(int d);
+
+    bool IsRuledByAI() const { return m_ruledByAI; }
+    void setIsRuledByAI(bool v);
+    const QString& rulerName() const { return m_rulerName; }
+    void setRulerName(const QString& v);
+
+    int KilledBy() const { return m_killedBy; }
+    void setKilledBy(int v);
+    bool IsDead() const { return m_killedBy != 0; }
+
+    int CountriesKilled = 0;
+    int startNeibs = -1;
+    std::vector<int> Neighbors;
+    std::vector<int> SeaNeighbors;
+
+    // The world's border list of this id.
+    BorderList* Border = nullptr;
+
+    Economy* eco = nullptr;
+    Economy* economy() const { return eco; }
+    Science* sci = nullptr;
+    Science* science() const { return sci; }
+    std::unique_ptr<AI> ai;
+
+    // Commanders in hiring order; the country owns them.
+    const QList<WarlordInfo*>& warlords() const { return m_warlords; }
+    int warlordCount() const { return int(m_warlords.size()); }
+    void appendWarlord(WarlordInfo* w);
+    // Removes the commander from the list and deletes it.
+    void removeWarlord(WarlordInfo* w);
+    int LastWl_ID() const { return m_lastWlId; }
+    void setLastWl_ID(int v) { m_lastWlId = v; }
+
+    // Figures.
+    int GrainInc() const;
+    int FishInc() const;
+    int MoneyInc() const;
+    int ScienceExp() const;
+    int ArmyExp() const;
+    int FleetExp() const;
+    int Balance() const;
+    int MaxPopulation() const;
+    int PeopleInc() const;
+    int totalSoldiers() const;
+    int totalShips() const;
+    int totalScientists() const;
+    int totalPeople() const;
+
+    void init();
+    void WarlordsAging();
+    void CalculateYear();
+    void UpdateNeighbors(const World& world);
+    WarlordInfo* BuyWarLord(int id, int age, int skill, int speed,
+                            const QString& name = QStringLiteral("AIgen"));
+    void Die(Country* killer);
+
+    // Commanders of a destroyed country stay alive, out of its list, until the year's resolution
+    // that may still hold them in its action list has ended.
+    void releaseFallen();
+
+Q_SIGNALS:
+    void changed();
+    void warlordsChanged();
+
+private:
+    int m_id;
+    int m_terr = 0;
+    int m_seaTerr = 0;
+    bool m_ruledByAI = true;
+    QString m_rulerName;
+    int m_killedBy = 0;
+    QList<WarlordInfo*> m_warlords;
+    std::vector<std::unique_ptr<WarlordInfo>> m_fallen;
+    int m_lastWlId = 0;
+};

@@ -1,0 +1,124 @@
+#include "GameLogic/Economy.h"
+
+#include "Kavo.h"
+#include "net/OnlineGameData.h"
+#include "utils/Num.h"
+#include "utils/TextFields.h"
+
+Economy::Economy(QObject* parent) : QObject(parent) {}
+
+#define TOR_SETTER(setter, member)                                                                 \
+    void Economy::setter(int v)                                                                    \
+    {                                                                                              \
+        if (member == v)                                                                           \
+            return;                                                                                \
+        member = v;                                                                                \
+        Q_EMIT changed();                                                                          \
+    }
+TOR_SETTER(setMoney, m_money)
+TOR_SETTER(setCitizens, m_citizens)
+TOR_SETTER(setScientists, m_scientists)
+TOR_SETTER(setSoldiers, m_soldiers)
+TOR_SETTER(setShips, m_ships)
+#undef TOR_SETTER
+
+// A hire keeps at least one citizen beyond the crew it takes; counts below 1 are refused.
+bool Economy::hire(int n, int price, int crew, int& pool)
+{
+    if (n <= 0)
+        return false;
+    const std::int64_t cost = std::int64_t(price) * n;
+    const std::int64_t people = std::int64_t(crew) * n;
+    if (m_money < cost || m_citizens <= people)
+        return false;
+    m_citizens = Num::clamp64(m_citizens - people);
+    pool = Num::add(pool, n);
+    m_money = Num::clamp64(m_money - cost);
+    Q_EMIT changed();
+    return true;
+}
+
+int Economy::HireSoldiers(int n)
+{
+    if (!hire(n, SoldierPrice, 1, m_soldiers))
+        return 0;
+    if (auto* c = Kavo::game_connection())
+        c->sendBuySoldiers(n);
+    return SoldierPrice * n;
+}
+
+int Economy::HireScientists(int n)
+{
+    if (!hire(n, ScientistPrice, 1, m_scientists))
+        return 0;
+    if (auto* c = Kavo::game_connection())
+        c->sendBuyScientists(n);
+    return ScientistPrice * n;
+}
+
+int Economy::BuyShips(int n)
+{
+    if (!hire(n, ShipPrice, ShipCrew, m_ships))
+        return 0;
+    if (auto* c = Kavo::game_connection())
+        c->sendBuyShips(n);
+    return ShipPrice * n;
+}
+
+bool Economy::FireSoldiers(int n)
+{
+    if (n < 0 || m_soldiers < n)
+        return false;
+    m_soldiers -= n;
+    m_citizens = Num::add(m_citizens, n);
+    Q_EMIT changed();
+    if (auto* c = Kavo::game_connection())
+        c->sendFireSoldiers(n);
+    return true;
+}
+
+bool Economy::FireScientists(int n)
+{
+    if (n < 0 || m_scientists < n)
+        return false;
+    m_scientists -= n;
+    m_citizens = Num::add(m_citizens, n);
+    Q_EMIT changed();
+    if (auto* c = Kavo::game_connection())
+        c->sendFireScientists(n);
+    return true;
+}
+
+bool Economy::SellShips(int n)
+{
+    if (n < 0 || m_ships < n)
+        return false;
+    m_ships -= n;
+    m_citizens = Num::clamp64(m_citizens + std::int64_t(ShipCrew) * n);
+    m_money = Num::clamp64(m_money + std::int64_t(ShipSalePrice) * n);
+    Q_EMIT changed();
+    if (auto* c = Kavo::game_connection())
+        c->sendSellShips(n);
+    return true;
+}
+
+void Economy::setInfo(const QString& line)
+{
+    const QStringList f = line.split(QLatin1Char('|'));
+    m_money = TextFields::intAt(f, 0);
+    m_soldiers = TextFields::intAt(f, 1);
+    m_scientists = TextFields::intAt(f, 2);
+    m_ships = TextFields::intAt(f, 3);
+    m_citizens = TextFields::intAt(f, 4);
+    Q_EMIT changed();
+}
+
+QString Economy::infoLine() const
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(m_money)
+        .arg(m_soldiers)
+        .arg(m_scientists)
+        .arg(m_ships)
+        .arg(m_citizens);
+}

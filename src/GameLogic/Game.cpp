@@ -1,0 +1,210 @@
+#include "GameLogic/Game.h"
+
+#include "GameLogic/AI.h"
+#include "GameLogic/Country.h"
+#include "GameLogic/GameEvents/EventManager.h"
+#include "GameLogic/GameEvents/StatisticManager.h"
+#include "GameLogic/Science.h"
+#include "GameLogic/ScienceBranch.h"
+#include "GameLogic/WarlordInfo.h"
+#include "GameLogic/World.h"
+#include "Kavo.h"
+#include "utils/Num.h"
+#include "utils/Str.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+Game::Game(QObject* parent) : QObject(parent) {}
+
+Game::~Game() = default;
+
+void Game::setWorld(std::unique_ptr<World> w)
+{
+    m_world = std::move(w);
+}
+
+void Game::setCurTurn(int v)
+{
+    if (m_curTurn == v)
+        return;
+    m_curTurn = v;
+    Q_EMIT curTurnChanged();
+    Q_EMIT curCountryChanged();
+}
+
+void Game::setCurYear(int v)
+{
+    if (m_curYear == v)
+        return;
+    m_curYear = v;
+    Q_EMIT curYearChanged();
+}
+
+#define TOR_SETTER(type, setter, member)                                                           \
+    void Game::setter(type v)                                                                      \
+    {                                                                                              \
+        if (member == v)                                                                           \
+            return;                                                                                \
+        member = v;                                                                                \
+        Q_EMIT changed();                                                                          \
+    }
+TOR_SETTER(int, setSaveCount, m_saveCount)
+TOR_SETTER(int, setPlayersNum, m_playersNum)
+TOR_SETTER(int, setWinner, m_winner)
+TOR_SETTER(int, setLoser, m_loser)
+TOR_SETTER(const QString&, setOnlineID, m_onlineID)
+#undef TOR_SETTER
+
+void Game::setStats(std::unique_ptr<StatisticManager> s)
+{
+    m_stats = std::move(s);
+}
+
+Country* Game::curCountry() const
+{
+    return m_world ? m_world->country(m_curTurn) : nullptr;
+}
+
+void Game::init()
+{
+    if (!m_world)
+        return;
+    CalcTerrAmount();
+    m_world->CalcBorders();
+    for (Country* c : m_world->Countries)
+        c->init();
+    m_stats = std::make_unique<StatisticManager>(m_world->countriesNum(), m_curTurn);
+    NextYear();
+    NextTurn();
+}
+
+void Game::NextTurn()
+{
+    if (!m_world)
+        return;
+    const int n = m_world->countriesNum();
+    for (;;) {
+        setCurTurn(m_curTurn + 1);
+        if (m_curTurn > n) {
+            setCurTurn(0);
+            if (NextYear())
+                return;
+            setCurTurn(1);
+        }
+        Country* c = m_world->country(m_curTurn);
+        if (!c || c->IsDead())
+            continue;
+        c->WarlordsAging();
+        if (c->IsRuledByAI()) {
+            if (c->ai)
+                c->ai->DoMove();
+            continue;
+        }
+        m_world->drawRes = QVariant();
+        if (!Kavo::game_connection())
+            Q_EMIT next_turn();
+        return;
+    }
+}
+
+bool Game::NextYear()
+{
+    World& w = *m_world;
+    const int n = w.countriesNum();
+    w.clearLastOwners();
+    setCurYear(m_curYear + 1);
+    EventManager::clear();
+
+    TerDelta.assign(std::size_t(n) + 1, 0);
+    std::vector<QPointer<WarlordInfo>> actions;
+    for (int id = 1; id <= n; ++id) {
+        Country* c = w.Countries[std::size_t(id)];
+        TerDelta[std::size_t(id)] = -c->TerrQuantity();
+        for (WarlordInfo* wl : c->warlords())
+            actions.emplace_back(wl);
+    }
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const auto& a, const auto& b) { return a->Speed() > b->Speed(); });
+    // A commander whose country falls during the resolution stays valid (its country keeps it
+    // aside) and does nothing.
+    for (const QPointer<WarlordInfo>& wl : actions)
+        if (wl)
+            wl->DoAction();
+
+    for (Country* c : w.Countries)
+        c->UpdateNeighbors(w);
+
+    for (int id = 1; id <= n; ++id) {
+        Country* c = w.Countries[std::size_t(id)];
+        if (c->IsDead())
+            continue;
+        if (c->sci) {
+            const std::vector<ScienceBranch*> order = c->sci->branches;
+            for (ScienceBranch* b : order)
+                b->Develop();
+        }
+        int& delta = TerDelta[std::size_t(id)];
+        delta = Num::add(delta, c->TerrQuantity());
+        if (delta > 0)
+            EventManager::Add(c,
+                              Str::getBase("Terr_Gain") + QString::number(delta) +
+                                  QLatin1Char(' ') + Str::getBase("sq_miles"),
+                              0xFFFFFF, QString(QChar(0xE807)));
+        else if (delta < 0)
+            EventManager::Add(c,
+                              Str::getBase("Terr_Lost") + QString::number(-qint64(delta)) +
+                                  QLatin1Char(' ') + Str::getBase("sq_miles"),
+                              0xFF0000, QString(QChar(0xE802)));
+        c->CalculateYear();
+    }
+
+    if (m_stats)
+        m_stats->Collect();
+    w.pushHistory();
+    for (Country* c : w.Countries)
+        c->releaseFallen();
+    return VictoryCheck();
+}
+
+bool Game::VictoryCheck()
+{
+    int living = 0, humans = 0, first = 0;
+    for (int id = 1; id <= m_world->countriesNum(); ++id) {
+        const Country* c = m_world->Countries[std::size_t(id)];
+        if (c->IsDead())
+            continue;
+        if (!first)
+            first = id;
+        ++living;
+        if (!c->IsRuledByAI())
+            ++humans;
+    }
+    if (living >= 2 && humans > 0)
+        return false;
+    setWinner(first);
+    Q_EMIT game_over();
+    return true;
+}
+
+void Game::CalcTerrAmount()
+{
+    if (!m_world)
+        return;
+    World& w = *m_world;
+    const int n = w.countriesNum();
+    std::vector<int> land(std::size_t(n) + 1, 0), sea(std::size_t(n) + 1, 0);
+    for (const PointState& cell : w._matrix) {
+        if (cell.CurOwner <= 0 || cell.CurOwner > n)
+            continue;
+        (cell.isSeaPoint ? sea : land)[std::size_t(cell.CurOwner)]++;
+    }
+    for (int id = 1; id <= n; ++id) {
+        w.Countries[std::size_t(id)]->setTerrQuantity(land[std::size_t(id)]);
+        w.Countries[std::size_t(id)]->setSeaTerrQuantity(sea[std::size_t(id)]);
+    }
+    for (Country* c : w.Countries)
+        if (c->TerrQuantity() <= 0 && c->SeaTerrQuantity() > 0)
+            w.clearWater(c->ID());
+}

@@ -1,0 +1,189 @@
+#include "GameLogic/World.h"
+
+#include "GameLogic/Country.h"
+
+namespace {
+// Side neighbours in the order the capture tries them.
+constexpr int kTryDx[4] = {1, 0, -1, 0};
+constexpr int kTryDy[4] = {0, 1, 0, -1};
+} // namespace
+
+World::World(QObject* parent) : QObject(parent) {}
+
+World::~World()
+{
+    deleteCountries();
+}
+
+void World::deleteCountries()
+{
+    for (Country* c : Countries)
+        delete c;
+    Countries.clear();
+}
+
+PointState* World::cellAt(int x, int y)
+{
+    return inside(x, y) ? &matr(x, y) : nullptr;
+}
+
+Country* World::country(int id) const
+{
+    if (id < 0 || std::size_t(id) >= Countries.size())
+        return nullptr;
+    return Countries[std::size_t(id)];
+}
+
+void World::CreateEmptyWorld(int size)
+{
+    m_size = size < 0 ? 0 : size;
+    _matrix.clear();
+    _matrix.reserve(std::size_t(m_size) * std::size_t(m_size));
+    for (int y = 0; y < m_size; ++y)
+        for (int x = 0; x < m_size; ++x)
+            _matrix.emplace_back(QPoint(x, y));
+}
+
+void World::CreateEmptyWorldWithCountries(int size, int countriesNum)
+{
+    CreateEmptyWorld(size);
+    deleteCountries();
+    Borders.clear();
+    m_countriesNum = countriesNum < 0 ? 0 : countriesNum;
+    for (int id = 0; id <= m_countriesNum; ++id) {
+        Borders.push_back(std::make_unique<BorderList>(m_size * m_size));
+        auto* c = new Country(id);
+        c->Border = Borders.back().get();
+        Countries.push_back(c);
+    }
+}
+
+bool World::IsBorderPoint(int c, int x, int y) const
+{
+    if (!inside(x, y) || matr(x, y).CurOwner != c)
+        return false;
+    for (int k = 0; k < 4; ++k) {
+        const int nx = x + kTryDx[k], ny = y + kTryDy[k];
+        if (inside(nx, ny) && matr(nx, ny).CurOwner != c)
+            return true;
+    }
+    return false;
+}
+
+void World::addBorder(int cell)
+{
+    const int owner = _matrix[std::size_t(cell)].CurOwner;
+    if (owner <= 0 || std::size_t(owner) >= Borders.size())
+        return;
+    Borders[std::size_t(owner)]->add(cell);
+}
+
+void World::CalcBorders()
+{
+    for (int x = 0; x < m_size; ++x) {
+        for (int y = 0; y < m_size; ++y) {
+            const int here = indexOf(x, y);
+            if (x >= 1 && matr(x, y).CurOwner != matr(x - 1, y).CurOwner) {
+                addBorder(here);
+                addBorder(indexOf(x - 1, y));
+            }
+            if (y >= 1 && matr(x, y).CurOwner != matr(x, y - 1).CurOwner) {
+                addBorder(here);
+                addBorder(indexOf(x, y - 1));
+            }
+        }
+    }
+}
+
+void World::CatchPoint(int attacker, int victim, int x, int y)
+{
+    PointState& cell = matr(x, y);
+    cell.CurOwner = attacker;
+    cell.lastOwner = victim;
+    if (IsBorderPoint(attacker, x, y))
+        Borders[std::size_t(attacker)]->add(indexOf(x, y));
+    if (victim != 0) {
+        Borders[std::size_t(victim)]->remove(indexOf(x, y));
+        CheckForBorder(victim, x, y);
+    }
+}
+
+void World::CheckForBorder(int victim, int x, int y)
+{
+    static constexpr int dx[4] = {-1, 1, 0, 0};
+    static constexpr int dy[4] = {0, 0, -1, 1};
+    BorderList& list = *Borders[std::size_t(victim)];
+    for (int k = 0; k < 4; ++k) {
+        const int nx = x + dx[k], ny = y + dy[k];
+        if (inside(nx, ny) && matr(nx, ny).CurOwner == victim)
+            list.add(indexOf(nx, ny));
+    }
+}
+
+void World::CheckBorderPoint(int c, std::size_t pos)
+{
+    BorderList& list = *Borders[std::size_t(c)];
+    const QPoint p = _matrix[std::size_t(list.at(pos))].point;
+    if (!IsBorderPoint(c, p.x(), p.y()))
+        list.removeAt(pos);
+}
+
+int World::TakeArea(int attacker, int victim, int amount, bool sea)
+{
+    if (amount <= 0 || attacker <= 0 || std::size_t(attacker) >= Borders.size() || victim < 0 ||
+        std::size_t(victim) >= Countries.size())
+        return 0;
+    BorderList& list = *Borders[std::size_t(attacker)];
+    Country* att = Countries[std::size_t(attacker)];
+    Country* vic = Countries[std::size_t(victim)];
+    int captured = 0;
+    for (;;) {
+        int taken = 0;
+        // Downward walk: removals at position i leave the positions below it unchanged.
+        for (std::size_t i = list.size(); i-- > 0 && captured < amount;) {
+            for (int k = 0; k < 4; ++k) {
+                const QPoint p = _matrix[std::size_t(list.at(i))].point;
+                const int tx = p.x() + kTryDx[k], ty = p.y() + kTryDy[k];
+                if (!inside(tx, ty))
+                    continue;
+                const PointState& target = matr(tx, ty);
+                if (target.CurOwner != victim || target.isSeaPoint != sea)
+                    continue;
+                CatchPoint(attacker, victim, tx, ty);
+                CheckBorderPoint(attacker, i);
+                ++captured;
+                ++taken;
+                if (sea) {
+                    att->addSeaTerr(1);
+                    vic->addSeaTerr(-1);
+                } else {
+                    att->addTerr(1);
+                    vic->addTerr(-1);
+                }
+                if (captured >= amount || i >= list.size())
+                    return captured;
+            }
+            CheckBorderPoint(attacker, i);
+        }
+        if (taken == 0 || captured >= amount)
+            return captured;
+    }
+}
+
+void World::clearWater(int id)
+{
+    for (PointState& cell : _matrix)
+        if (cell.isSeaPoint && cell.CurOwner == id)
+            cell.CurOwner = 0;
+}
+
+void World::clearLastOwners()
+{
+    for (PointState& cell : _matrix)
+        cell.lastOwner = 0;
+}
+
+void World::pushHistory()
+{
+    // The yearly snapshot comes with the map codes.
+}

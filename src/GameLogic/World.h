@@ -1,0 +1,69 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+#include "GameLogic/BorderList.h"
+#include "GameLogic/PointState.h"
+
+class Country;
+
+// The game map: a square of cells, the countries by id and each country's border list, with the
+// operations that change the map during play.
+class World : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit World(QObject* parent = nullptr);
+    ~World() override;
+
+    int size() const { return m_size; }
+    int countriesNum() const { return m_countriesNum; }
+
+    // The cell at (x, y); the coordinates must be inside the map.
+    PointState& matr(int x, int y) { return _matrix[std::size_t(x + y * m_size)]; }
+    const PointState& matr(int x, int y) const { return _matrix[std::size_t(x + y * m_size)]; }
+    // The cell at (x, y), or null outside the map.
+    PointState* cellAt(int x, int y);
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_size && y < m_size; }
+    int indexOf(int x, int y) const { return x + y * m_size; }
+
+    void CreateEmptyWorld(int size);
+    void CreateEmptyWorldWithCountries(int size, int countriesNum);
+
+    void CalcBorders();
+    int TakeArea(int attacker, int victim, int amount, bool sea);
+    void clearWater(int id);
+    void clearLastOwners();
+
+    bool IsBorderPoint(int c, int x, int y) const;
+
+    // The country with that id (0..N); null outside.
+    Country* country(int id) const;
+
+    std::vector<PointState> _matrix;
+    std::vector<Country*> Countries;
+    std::vector<std::unique_ptr<BorderList>> Borders;
+    // The cached drawing made by the renderer (a picture held in a QVariant, since the model knows
+    // no pictures); empty when the next drawing must be made afresh.
+    QVariant drawRes;
+    QList<QByteArray> history;
+
+    // Schedules the year's map snapshot.
+    void pushHistory();
+
+private:
+    void CatchPoint(int attacker, int victim, int x, int y);
+    void CheckBorderPoint(int c, std::size_t pos);
+    void CheckForBorder(int victim, int x, int y);
+    void addBorder(int cell);
+    void deleteCountries();
+
+    int m_size = 0;
+    int m_countriesNum = 0;
+};
