@@ -206,7 +206,10 @@ void World::setCells(const std::vector<MapCode::Cell>& cells)
     }
 }
 
-QString World::EncodeMap(const World& world) { return MapCode::encodeRuns(world.codeCells()); }
+QString World::EncodeMap(const World& world)
+{
+    return MapCode::encodeRuns(world.codeCells());
+}
 
 bool World::DecodeMap(const QString& text)
 {

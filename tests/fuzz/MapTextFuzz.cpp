@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int side = 1 + data[0] % 48;
     const int countries = data[1] % 24; // a few counts beyond the limit too
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 2),
-                                           qsizetype(size - 2));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
     World w;
     if (!w.ImportWorld(side, text, countries))
         return 0;

@@ -90,9 +90,22 @@ TEST(MapCode, DecodingReadsRunsWithOrWithoutCounts)
 TEST(MapCode, BadTextsAreRefusedAndChangeNothing)
 {
     const char* bad[] = {
-        "",          "A3",          "A5",     "a1A1B1C1D1",  "A1B2a1A1", "1A4",
-        "A-4",       "A 4",         "A2\n2",  "V4",          "v4",       "A1D3",
-        "A1[3",      "A1{3",        "A4é",    "A99999999999999999999999",
+        "",
+        "A3",
+        "A5",
+        "a1A1B1C1D1",
+        "A1B2a1A1",
+        "1A4",
+        "A-4",
+        "A 4",
+        "A2\n2",
+        "V4",
+        "v4",
+        "A1D3",
+        "A1[3",
+        "A1{3",
+        "A4é",
+        "A99999999999999999999999",
         "A4294967297",
     };
     GlobalReset reset;

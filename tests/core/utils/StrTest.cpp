@@ -34,3 +34,11 @@ TEST_F(StrFixture, TheChainFallsBackToEnglish)
     EXPECT_EQ(Str::getBase("Is_Destroyed"), english);
     EXPECT_EQ(Str::localeChain(), (QStringList{"xx_XX", "en_US"}));
 }
+
+TEST_F(StrFixture, TheChosenLocaleComesFirst)
+{
+    ASSERT_TRUE(Str::setLocaleChain({QStringLiteral("ru_RU"), QStringLiteral("en_US")}));
+    EXPECT_EQ(Str::getBase("c1"), QString::fromUtf8("Арвения"));
+    Str::setLocaleChain({QStringLiteral("en_US")});
+    EXPECT_EQ(Str::getBase("c1"), QStringLiteral("Arvenia"));
+}
