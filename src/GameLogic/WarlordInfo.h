@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -56,6 +57,10 @@ public:
 
     // Carries out the standing order for the year.
     void DoAction();
+
+    // The stored form of the commander, and its reading from a checked record.
+    QJsonObject Export() const;
+    void Import(const QJsonObject& record);
 
 Q_SIGNALS:
     void changed();
