@@ -1,0 +1,50 @@
+import QtQuick
+import Torvane
+
+// The look of every popup: the panel, the title, the content inset by the popup's margins and the
+// close button.
+Item {
+    id: skin
+
+    property Item host
+    property alias contentData: contentGroup.data
+
+    Rectangle {
+        anchors.fill: parent
+        color: skin.host ? skin.host.backgroundColor : "#0b0b2b"
+        border { color: Colors.c700; width: 1 }
+        radius: 4
+        // The panel takes its presses, so only a press beside it closes the popups.
+        MouseArea { anchors.fill: parent }
+    }
+    Text {
+        objectName: "popupTitle"
+        text: skin.host ? skin.host.title : ""
+        color: Colors.c50
+        font { family: "Roboto"; pixelSize: 22; weight: Font.Medium }
+        elide: Text.ElideRight
+        anchors {
+            left: parent.left; leftMargin: 24; right: closeBtn.left; rightMargin: 8
+            verticalCenter: closeBtn.verticalCenter
+        }
+    }
+    Item {
+        id: contentGroup
+        objectName: "contentGroup"
+        anchors {
+            fill: parent
+            leftMargin: skin.host ? skin.host.paddingLeft : 0
+            rightMargin: skin.host ? skin.host.paddingRight : 0
+            topMargin: skin.host ? skin.host.paddingTop : 0
+            bottomMargin: skin.host ? skin.host.paddingBottom : 0
+        }
+    }
+    BtnIcon {
+        id: closeBtn
+        objectName: "closeBtn"
+        icon: "\ue805"
+        width: 40; height: 40
+        anchors { right: parent.right; top: parent.top; margins: 16 }
+        onClicked: skin.host.hide()
+    }
+}
