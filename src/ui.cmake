@@ -36,6 +36,7 @@ qt_add_qml_module(torvane_ui
   VERSION 1.0
   RESOURCE_PREFIX /qt/qml
   OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Torvane
+  DEPENDENCIES QtQuick
   QML_FILES ${TORVANE_UI_QML}
   SOURCES KavoView.h KavoView.cpp KavoGlobal.h KavoGlobal.cpp Settings.h Settings.cpp
     ${TORVANE_UI_CPP})

@@ -49,14 +49,15 @@ ScrMainMenuBase {
             Repeater {
                 model: 3
                 Rectangle {
+                    id: ring
                     required property int index
                     anchors.centerIn: parent
-                    width: decorations.width * (index + 1) / 3
+                    width: ring.parent.width * (ring.index + 1) / 3
                     height: width
                     radius: width / 2
                     color: "transparent"
                     border { color: Colors.c300; width: 1.5 }
-                    opacity: 0.7 - index * 0.15
+                    opacity: 0.7 - ring.index * 0.15
                 }
             }
             Rectangle {
@@ -72,10 +73,19 @@ ScrMainMenuBase {
             Item {
                 id: sweep
                 anchors.fill: parent
-                RotationAnimator on rotation { id: rot; from: 0; to: 360; duration: 9000
-                    running: false; easing.type: Easing.InOutQuad
-                    // Starts over whenever it ends, for as long as the menu is shown.
-                    onFinished: { rot.stop(); rot.start() }
+                // Turns with a power easing and starts over whenever it ends, for as long as the
+                // menu is shown.
+                RotationAnimator {
+                    id: rot
+                    target: sweep
+                    from: 0
+                    to: 360
+                    duration: 9000
+                    easing.type: Easing.InOutQuad
+                    onFinished: {
+                        rot.stop()
+                        rot.start()
+                    }
                 }
                 Rectangle {
                     id: radarWave

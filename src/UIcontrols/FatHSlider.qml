@@ -68,7 +68,7 @@ T.Slider {
             height: parent.height
             Text {
                 objectName: "captionOnFill"
-                x: 16; width: control.width - 80
+                x: 38; width: control.width - 90
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -86,7 +86,7 @@ T.Slider {
             height: parent.height
             Text {
                 objectName: "caption"
-                x: 16 - bg.fill; width: control.width - 80
+                x: 38 - bg.fill; width: control.width - 90
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight

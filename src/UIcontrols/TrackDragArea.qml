@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Window
 import Torvane
 
@@ -8,7 +9,7 @@ import Torvane
 MouseArea {
     id: area
 
-    required property Item slider
+    required property T.Slider slider
     // Called on every frame of the drag with the finger's value, which may lie outside the range.
     signal dragged(real value)
     signal finished(real value)
@@ -21,7 +22,7 @@ MouseArea {
     preventStealing: true
 
     function step() {
-        lastValue = TrackDrag.valueAt(area.mouseX, area.width, slider.from, slider.to)
+        lastValue = drag.valueAt(area.mouseX, area.width, slider.from, slider.to)
         area.dragged(lastValue)
     }
     function end() {

@@ -26,7 +26,13 @@ Item {
 
     PopupSkin {
         id: skin
-        host: popup
         anchors.fill: parent
+        title: popup.title
+        backgroundColor: popup.backgroundColor
+        paddingLeft: popup.paddingLeft
+        paddingRight: popup.paddingRight
+        paddingTop: popup.paddingTop
+        paddingBottom: popup.paddingBottom
+        onCloseClicked: popup.hide()
     }
 }

@@ -25,8 +25,8 @@ PopupBase {
             id: row
             required property var modelData
             required property int index
-            objectName: "langRow_" + modelData.code
-            width: rows.width
+            objectName: "langRow_" + row.modelData.code
+            width: ListView.view.width
             height: 64
 
             Rectangle {

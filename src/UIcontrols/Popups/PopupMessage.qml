@@ -13,12 +13,12 @@ PopupBase {
 
     function okClickHandler() {
         if (typeof okClick === "function")
-            okClick()
+            okClick.call(popup)
         hide()
     }
     function cancelClickHandler() {
         if (typeof cancelClick === "function")
-            cancelClick()
+            cancelClick.call(popup)
         hide()
     }
 

@@ -6,12 +6,18 @@ import Torvane
 Item {
     id: skin
 
-    property Item host
+    property string title
+    property color backgroundColor
+    property int paddingLeft
+    property int paddingRight
+    property int paddingTop
+    property int paddingBottom
     property alias contentData: contentGroup.data
+    signal closeClicked()
 
     Rectangle {
         anchors.fill: parent
-        color: skin.host ? skin.host.backgroundColor : "#0b0b2b"
+        color: skin.backgroundColor
         border { color: Colors.c700; width: 1 }
         radius: 4
         // The panel takes its presses, so only a press beside it closes the popups.
@@ -19,7 +25,7 @@ Item {
     }
     Text {
         objectName: "popupTitle"
-        text: skin.host ? skin.host.title : ""
+        text: skin.title
         color: Colors.c50
         font { family: "Roboto"; pixelSize: 22; weight: Font.Medium }
         elide: Text.ElideRight
@@ -33,10 +39,10 @@ Item {
         objectName: "contentGroup"
         anchors {
             fill: parent
-            leftMargin: skin.host ? skin.host.paddingLeft : 0
-            rightMargin: skin.host ? skin.host.paddingRight : 0
-            topMargin: skin.host ? skin.host.paddingTop : 0
-            bottomMargin: skin.host ? skin.host.paddingBottom : 0
+            leftMargin: skin.paddingLeft
+            rightMargin: skin.paddingRight
+            topMargin: skin.paddingTop
+            bottomMargin: skin.paddingBottom
         }
     }
     BtnIcon {
@@ -45,6 +51,6 @@ Item {
         icon: "\ue805"
         width: 40; height: 40
         anchors { right: parent.right; top: parent.top; margins: 16 }
-        onClicked: skin.host.hide()
+        onClicked: skin.closeClicked()
     }
 }
