@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QSoundEffect>
+#include <QTimer>
 
 QtAudio::QtAudio(QUrl turnSound, QObject* parent)
     : Audio(parent), m_turnSoundUrl(std::move(turnSound))
@@ -33,14 +34,27 @@ void QtAudio::ensurePlayer()
 
 void QtAudio::playMusic(const QUrl& track)
 {
-    ensurePlayer();
-    m_player->stop();
-    m_player->setSource(track);
-    m_player->play();
+    // Making the media player takes a while; it is made once the event loop runs, so the first
+    // frame of the menu is not kept waiting for the music.
+    m_pending = track;
+    if (m_startQueued)
+        return;
+    m_startQueued = true;
+    QTimer::singleShot(m_player ? 0 : kFirstStartDelayMs, this, [this] {
+        m_startQueued = false;
+        if (m_pending.isEmpty())
+            return;
+        ensurePlayer();
+        m_player->stop();
+        m_player->setSource(m_pending);
+        m_pending.clear();
+        m_player->play();
+    });
 }
 
 void QtAudio::stopMusic()
 {
+    m_pending.clear();
     if (m_player)
         m_player->stop();
 }

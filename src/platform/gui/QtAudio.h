@@ -22,7 +22,11 @@ public:
 private:
     void ensurePlayer();
 
+    static constexpr int kFirstStartDelayMs = 250;
+
     QUrl m_turnSoundUrl;
+    QUrl m_pending;
+    bool m_startQueued = false;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
     QSoundEffect* m_turnSound = nullptr;
