@@ -36,6 +36,7 @@ Item {
         TextInputSkin { id: plainField; width: 200; text: "Flush text" }
         TextInputSkin { id: framed; width: 200; borderVisible: true; text: "Framed text" }
         TextInputSkin { id: second; width: 200; borderVisible: true; text: "Second" }
+        MainMenuBtn { id: menuBtn; btnText: "New game" }
     }
 
     TestCase {
@@ -52,6 +53,23 @@ Item {
             compare(icon.state, "over")
             mouseMove(top, 350, 630)
             tryCompare(icon, "state", "up")
+        }
+
+        function test_menuButtonPressedAndReleasedEndsOver() {
+            var clicks = 0
+            menuBtn.clicked.connect(function() { clicks++ })
+            compare(menuBtn.state, "norm")
+            mouseMove(menuBtn, 10, 10)
+            tryCompare(menuBtn, "state", "over")
+            mousePress(menuBtn, 10, 10)
+            compare(menuBtn.state, "down")
+            compare(menuBtn.txtFilter.opacity, 0.6)
+            mouseRelease(menuBtn, 10, 10)
+            compare(menuBtn.state, "over")
+            compare(menuBtn.txtFilter.opacity, 1)
+            compare(clicks, 1)
+            mouseMove(top, 350, 630)
+            tryCompare(menuBtn, "state", "norm")
         }
 
         function test_spinnerTurnsTenDegreesAFrame() {
