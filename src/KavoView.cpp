@@ -77,8 +77,9 @@ void KavoView::componentComplete()
     QQuickItem::componentComplete();
     theApp() = this;
     KavoGlobal::instance()->notifyApp();
-    // Raw touch points for the map views' pinch; mouse presses still come for the first finger.
-    setAcceptTouchEvents(true);
+    // Qt Quick already hands raw touch points (several fingers at once) to the items that take
+    // them, and synthesises mouse presses for the first finger, which is what the map views'
+    // pinch and every other control rely on.
     if (m_popupArea)
         m_popupArea->setVisible(false);
     if (m_mainMenu)

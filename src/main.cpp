@@ -67,7 +67,9 @@ int main(int argc, char* argv[])
     view.setTitle(QStringLiteral("Torvane"));
     view.setColor(QColor(0x0b, 0x0b, 0x2b));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
     view.resize(360, 640); // a phone held upright, on a desktop
+#endif
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
         [&view] {
@@ -82,7 +84,11 @@ int main(int argc, char* argv[])
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Torvane/Kavo.qml")));
     if (view.status() == QQuickView::Error)
         return 1;
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    view.showFullScreen();
+#else
     view.show();
+#endif
 
     const int rc = QGuiApplication::exec();
     LangChanger::setRetranslate(nullptr);
