@@ -8,7 +8,8 @@ Item {
     id: skin
 
     property BaseScreen host
-    readonly property bool titleBars: false
+    // The build's switch: the game shows no title bars.
+    property bool titleBars: false
     default property alias content: contentGroup.data
 
     anchors.fill: parent

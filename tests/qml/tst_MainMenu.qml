@@ -13,6 +13,19 @@ Item {
         anchors.fill: parent
     }
 
+    Component {
+        id: titled
+        BaseScreen {
+            id: screen
+            title: "Rules"
+            ScreenSkin { host: screen; titleBars: true }
+        }
+    }
+    Component {
+        id: plainScreen
+        BaseScreen { objectName: "plainScreen" }
+    }
+
     TestCase {
         id: tc
         name: "MainMenu"
@@ -65,6 +78,23 @@ Item {
             }
             verify(find("langChanger").visible)
             compare(find("musicLabel").text, "Music: on")
+        }
+
+        function test_screensShowNoTitleBar() {
+            var content = findChild(kavo.curScreen, "contentGroup")
+            compare(content.y, 0)
+            verify(!findChild(kavo.curScreen, "backBtn").visible)
+        }
+
+        function test_titleBarWhenSwitchedOn() {
+            var screen = kavo.openScreen(titled)
+            screen.backScreen = plainScreen
+            compare(findChild(screen, "contentGroup").y, 58)
+            var back = findChild(screen, "backBtn")
+            verify(back.visible)
+            mouseClick(back)
+            compare(kavo.curScreen.objectName, "plainScreen")
+            kavo.openScreen(kavo.mainMenu)
         }
 
         function test_sizeStates() {
