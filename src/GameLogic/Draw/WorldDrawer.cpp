@@ -1,0 +1,324 @@
+#include "GameLogic/Draw/WorldDrawer.h"
+
+#include "GameLogic/Country.h"
+#include "GameLogic/Draw/CountryFlags.h"
+#include "GameLogic/World.h"
+#include "GameLogic/torUtils.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+int WorldDrawer::PixelsPerUnit = 0;
+WorldDrawer::Palette WorldDrawer::CountryIntColors{};
+WorldDrawer::Palette WorldDrawer::CountryIntSeaColors{};
+WorldDrawer::Palette WorldDrawer::CountryIntBorderColors{};
+WorldDrawer::Lines WorldDrawer::mapLines;
+bool WorldDrawer::drawWarActions = true;
+
+namespace {
+
+// A sea is its owner's colour less 0x88000000: alpha 0x77 for a country, and black at alpha 0x78
+// for the open sea, whose colour 0 wraps around.
+constexpr std::uint32_t seaOf(std::uint32_t land)
+{
+    return land - 0x88000000u;
+}
+
+constexpr int validOwner(int id)
+{
+    return id >= 0 && id <= WorldDrawer::MaxCountries ? id : 0;
+}
+
+int pixelsPerUnit(int size)
+{
+    return WorldDrawer::MaxSide / size;
+}
+
+// The canvas of one drawing, written through its lines: every run is one rectangle, and the runs
+// of all columns tile the whole canvas, so it needs no clearing first.
+class Canvas
+{
+public:
+    explicit Canvas(int size)
+        : ppu(pixelsPerUnit(size)), img(size * ppu, size * ppu, QImage::Format_ARGB32),
+          bits(img.bits()), bpl(img.bytesPerLine())
+    {}
+
+    // The run of len cells from cell (x, y) down its column.
+    void fillRun(int x, int y, int len, std::uint32_t colour)
+    {
+        std::uint32_t* line = pixel(y * ppu, x * ppu);
+        for (int r = len * ppu; r > 0; --r) {
+            std::fill_n(line, ppu, colour);
+            line = next(line);
+        }
+    }
+
+    // Both diagonals of cell (x, y).
+    void cross(int x, int y, std::uint32_t colour)
+    {
+        std::uint32_t* line = pixel(y * ppu, x * ppu);
+        for (int k = 0; k < ppu; ++k) {
+            line[k] = colour;
+            line[ppu - 1 - k] = colour;
+            line = next(line);
+        }
+    }
+
+    const int ppu;
+    QImage img;
+
+private:
+    std::uint32_t* pixel(int left, int top)
+    {
+        return reinterpret_cast<std::uint32_t*>(bits + top * bpl) + left;
+    }
+    std::uint32_t* next(std::uint32_t* line)
+    {
+        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<uchar*>(line) + bpl);
+    }
+
+    uchar* bits;
+    qsizetype bpl;
+};
+
+// A flag scaled smoothly to the pixel size it is drawn at. The sizes seen in a game are few, so
+// they are kept; the store is emptied if it ever grows large.
+QImage scaledFlag(int id, QSize size)
+{
+    static QHash<quint64, QImage> store;
+    const quint64 key =
+        (quint64(id) << 40) | (quint64(size.width()) << 20) | quint64(size.height());
+    auto it = store.constFind(key);
+    if (it != store.constEnd())
+        return *it;
+    if (store.size() > 512)
+        store.clear();
+    const QImage flag = CountryFlags::GetCountryFlag(id);
+    if (flag.isNull())
+        return {};
+    QImage scaled = flag.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    store.insert(key, scaled);
+    return scaled;
+}
+
+// Draws the flag of each listed country whose anchor was found, each with its share of the width.
+template <typename ShareOf>
+void drawFlags(QImage& img, const std::vector<QPointF>& anchors, int last, ShareOf shareOf)
+{
+    const QSizeF flagSize(CountryFlags::Width, CountryFlags::Height);
+    QPainter painter(&img);
+    for (int c = 1; c <= last && c < int(anchors.size()); ++c) {
+        const QPointF anchor = anchors[std::size_t(c)];
+        if (anchor == QPointF(-1, -1))
+            continue;
+        const double share = shareOf(c);
+        if (share <= 0)
+            continue;
+        const QRectF rect = WorldDrawer::FlagRect(anchor, share, img.width(), flagSize);
+        const QSize px(std::max(1, int(std::lround(rect.width()))),
+                       std::max(1, int(std::lround(rect.height()))));
+        const QImage flag = scaledFlag(c, px);
+        if (!flag.isNull())
+            painter.drawImage(QPoint(int(std::lround(rect.left())), int(std::lround(rect.top()))),
+                              flag);
+    }
+}
+
+} // namespace
+
+WorldDrawer::WorldDrawer()
+{
+    throw std::logic_error("it's static class");
+}
+
+QImage WorldDrawer::DrawMap(World* world, bool warActions)
+{
+    drawWarActions = warActions;
+    for (int id = 0; id <= MaxCountries; ++id) {
+        CountryIntColors[std::size_t(id)] = torUtils::EtalonCountryIntColors[std::size_t(id)];
+        CountryIntSeaColors[std::size_t(id)] = seaOf(CountryIntColors[std::size_t(id)]);
+        CountryIntBorderColors[std::size_t(id)] = std::uint32_t(torUtils::BorderIntColor);
+    }
+    return drawWorld(world);
+}
+
+QImage WorldDrawer::DrawNeibs(World* world, bool warActions, const Country* country)
+{
+    drawWarActions = warActions;
+    std::array<bool, MaxCountries + 1> land{}, sea{};
+    if (country) {
+        for (int id : country->Neighbors)
+            if (id >= 0 && id <= MaxCountries)
+                land[std::size_t(id)] = true;
+        for (int id : country->SeaNeighbors)
+            if (id >= 0 && id <= MaxCountries)
+                sea[std::size_t(id)] = true;
+    }
+    for (std::size_t id = 0; id <= MaxCountries; ++id) {
+        const std::uint32_t colour = torUtils::EtalonCountryIntColors[id];
+        CountryIntColors[id] = land[id] ? colour : 0xFFFFFFFFu;
+        CountryIntSeaColors[id] = sea[id] ? seaOf(colour) : 0u;
+        CountryIntBorderColors[id] = land[id] ? std::uint32_t(torUtils::BorderIntColor) : 0u;
+    }
+    CountryIntSeaColors[0] = 0;
+    return drawWorld(world);
+}
+
+QImage WorldDrawer::drawWorld(World* world)
+{
+    if (!world)
+        return {};
+    if (world->drawRes.typeId() == QMetaType::QImage) {
+        const QImage cached = world->drawRes.value<QImage>();
+        if (!cached.isNull())
+            return cached;
+    }
+    const int size = world->size();
+    if (size < 1 || size > MaxSide || world->_matrix.size() != std::size_t(size) * size)
+        return {};
+    const int n = std::clamp(world->countriesNum(), 0, MaxCountries);
+
+    Canvas canvas(size);
+    PixelsPerUnit = canvas.ppu;
+    mapLines.assign(std::size_t(n) + 1, {});
+    for (int y = 0; y < size; ++y) {
+        const PointState* column = world->_matrix.data() + std::size_t(y) * size;
+        int start = 0;
+        for (int x = 1; x <= size; ++x) {
+            if (x < size && column[x].CurOwner == column[start].CurOwner &&
+                column[x].isSeaPoint == column[start].isSeaPoint)
+                continue;
+            const int len = x - start;
+            const int owner = validOwner(column[start].CurOwner);
+            if (column[start].isSeaPoint) {
+                canvas.fillRun(start, y, len, CountryIntSeaColors[std::size_t(owner)]);
+            } else {
+                canvas.fillRun(start, y, len, CountryIntColors[std::size_t(owner)]);
+                for (int i = start; i < x; ++i) {
+                    const int loser = validOwner(column[i].lastOwner);
+                    if (loser != 0)
+                        canvas.cross(i, y, CountryIntColors[std::size_t(loser)]);
+                }
+                if (owner != 0 && owner <= n)
+                    mapLines[std::size_t(owner)].emplace_back(len, start, y);
+            }
+            start = x;
+        }
+    }
+
+    const std::vector<QPointF> anchors = GetFlagCoords(mapLines, size);
+    drawFlags(canvas.img, anchors, n, [world, size](int c) {
+        if (CountryIntBorderColors[std::size_t(c)] == 0)
+            return 0.0;
+        const Country* country = world->country(c);
+        return FlagShare(country ? country->TerrQuantity() : 0, size);
+    });
+    // The flags belong to the kept drawing; it is stored last so that drawing them onto the
+    // canvas does not make a copy of it.
+    world->drawRes = QVariant::fromValue(canvas.img);
+    return canvas.img;
+}
+
+QImage WorldDrawer::DrawHistory(const QByteArray& history, int size)
+{
+    if (history.isEmpty() || size < 1 || size > MaxSide || history.size() != qsizetype(size) * size)
+        return {};
+    const auto& colours = torUtils::EtalonCountryIntColors;
+    Canvas canvas(size);
+    Lines lines(MaxCountries + 1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(history.constData());
+    for (int y = 0; y < size; ++y) {
+        const unsigned char* column = bytes + std::size_t(y) * size;
+        int start = 0;
+        for (int x = 1; x <= size; ++x) {
+            if (x < size && column[x] == column[start])
+                continue;
+            const int len = x - start;
+            const int b = column[start];
+            const bool sea = b >= MapCode::SeaFlag;
+            const int owner = validOwner(sea ? b - MapCode::SeaFlag : b);
+            if (sea) {
+                canvas.fillRun(start, y, len, seaOf(colours[std::size_t(owner)]));
+            } else {
+                canvas.fillRun(start, y, len, colours[std::size_t(owner)]);
+                if (owner != 0)
+                    lines[std::size_t(owner)].emplace_back(len, start, y);
+            }
+            start = x;
+        }
+    }
+    const std::vector<QPointF> anchors = GetFlagCoords(lines, size);
+    drawFlags(canvas.img, anchors, MaxCountries, [](int) { return 0.075; });
+    return canvas.img;
+}
+
+std::vector<QPointF> WorldDrawer::GetFlagCoords(Lines& lines, int size)
+{
+    std::vector<QPointF> anchors(lines.size(), QPointF(-1, -1));
+    if (anchors.empty())
+        return anchors;
+    anchors[0] = QPointF(0, 0);
+    if (size < 1)
+        return anchors;
+    for (std::size_t c = 1; c < lines.size(); ++c) {
+        std::vector<CountryLine>& runs = lines[c];
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const CountryLine& a, const CountryLine& b) { return a.Y < b.Y; });
+        // One run a column: of two neighbours in a column the shorter goes, on equal length the
+        // earlier one.
+        std::size_t kept = 0;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            if (runs[i].Y != runs[kept].Y)
+                runs[++kept] = runs[i];
+            else if (runs[kept].length <= runs[i].length)
+                runs[kept] = runs[i];
+        }
+        if (runs.empty())
+            continue;
+        runs.resize(kept + 1);
+
+        // The middle of the first window of five runs with the most cells; the window ending at
+        // the last run is not scored, and with five runs or fewer the first run is taken.
+        std::size_t chosen = 0;
+        if (runs.size() > 5) {
+            int best = -1;
+            for (std::size_t i = 0; i + 5 < runs.size(); ++i) {
+                int score = 0;
+                for (std::size_t j = i; j < i + 5; ++j)
+                    score += runs[j].length;
+                if (score > best) {
+                    best = score;
+                    chosen = i + 2;
+                }
+            }
+        }
+        const CountryLine& run = runs[chosen];
+        anchors[c] = QPointF((run.X + run.length / 2.0) / size, double(run.Y) / size);
+    }
+    return anchors;
+}
+
+double WorldDrawer::FlagShare(int land, int size)
+{
+    const double area = double(size) * size;
+    if (size >= 1 && land > area / 13)
+        return std::min(0.2, land / area);
+    return 0.075;
+}
+
+QRectF WorldDrawer::FlagRect(QPointF anchor, double share, int canvasSide, QSizeF flagSize)
+{
+    if (flagSize.width() <= 0)
+        return {};
+    const double k = share * canvasSide / flagSize.width();
+    const double w = k * flagSize.width(), h = k * flagSize.height();
+    const double side = canvasSide;
+    const double left = std::clamp(side * anchor.y() - w / 2, 0.0, side);
+    const double top = std::clamp(side * anchor.x() - h / 2, 0.0, side);
+    return QRectF(left, top, w, h);
+}
