@@ -6,10 +6,10 @@
 #include "GameLogic/torUtils.h"
 
 #include <QHash>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 int WorldDrawer::PixelsPerUnit = 0;
@@ -38,34 +38,92 @@ int pixelsPerUnit(int size)
     return WorldDrawer::MaxSide / size;
 }
 
-// The canvas of one drawing, written through its lines: every run is one rectangle, and the runs
-// of all columns tile the whole canvas, so it needs no clearing first.
+// The canvas of one drawing. Each run is filled as one rectangle of a grid of one pixel a cell
+// (the canvas itself when a cell is one pixel), written straight through its lines; the runs of
+// all columns tile the grid, so it needs no clearing. complete() then widens each row of the grid
+// into one pixel line of the canvas and copies that line down over the rest of the row: every
+// pixel is written by a sequential store or a wide copy, not by a short store down a column.
 class Canvas
 {
 public:
     explicit Canvas(int size)
         : ppu(pixelsPerUnit(size)), img(size * ppu, size * ppu, QImage::Format_ARGB32),
           bits(img.bits()), bpl(img.bytesPerLine())
-    {}
+    {
+        if (ppu == 1) {
+            grid = reinterpret_cast<std::uint32_t*>(bits);
+            gridStride = std::size_t(bpl) / sizeof(std::uint32_t);
+        } else {
+            cells.resize(std::size_t(size) * size);
+            grid = cells.data();
+            gridStride = std::size_t(size);
+        }
+    }
 
     // The run of len cells from cell (x, y) down its column.
     void fillRun(int x, int y, int len, std::uint32_t colour)
     {
-        std::uint32_t* line = pixel(y * ppu, x * ppu);
-        for (int r = len * ppu; r > 0; --r) {
-            std::fill_n(line, ppu, colour);
-            line = next(line);
+        std::uint32_t* cell = grid + std::size_t(x) * gridStride + std::size_t(y);
+        for (int i = 0; i < len; ++i, cell += gridStride)
+            *cell = colour;
+    }
+
+    // Blows the grid up to the canvas; once every run is in, before crosses and flags.
+    void complete()
+    {
+        if (ppu == 1)
+            return;
+        const int cellsPerSide = img.width() / ppu;
+        const std::size_t bytes = std::size_t(img.width()) * sizeof(std::uint32_t);
+        for (int x = 0; x < cellsPerSide; ++x) {
+            std::uint32_t* line = pixel(0, x * ppu);
+            widen(line, grid + std::size_t(x) * gridStride, cellsPerSide);
+            for (int r = 1; r < ppu; ++r)
+                std::memcpy(pixel(0, x * ppu + r), line, bytes);
         }
+    }
+
+    // One row of the grid into one pixel line. The common small cell sizes get a loop of their
+    // own, whose fixed-width stores the compiler unrolls.
+    void widen(std::uint32_t* line, const std::uint32_t* row, int count) const
+    {
+        switch (ppu) {
+        case 2:
+            return widenBy<2>(line, row, count);
+        case 3:
+            return widenBy<3>(line, row, count);
+        case 4:
+            return widenBy<4>(line, row, count);
+        case 5:
+            return widenBy<5>(line, row, count);
+        case 6:
+            return widenBy<6>(line, row, count);
+        case 7:
+            return widenBy<7>(line, row, count);
+        case 8:
+            return widenBy<8>(line, row, count);
+        case 9:
+            return widenBy<9>(line, row, count);
+        default:
+            for (int y = 0; y < count; ++y)
+                std::fill_n(line + y * ppu, ppu, row[y]);
+        }
+    }
+    template <int P>
+    static void widenBy(std::uint32_t* line, const std::uint32_t* row, int count)
+    {
+        for (int y = 0; y < count; ++y, line += P)
+            for (int k = 0; k < P; ++k)
+                line[k] = row[y];
     }
 
     // Both diagonals of cell (x, y).
     void cross(int x, int y, std::uint32_t colour)
     {
-        std::uint32_t* line = pixel(y * ppu, x * ppu);
         for (int k = 0; k < ppu; ++k) {
+            std::uint32_t* line = pixel(y * ppu, x * ppu + k);
             line[k] = colour;
             line[ppu - 1 - k] = colour;
-            line = next(line);
         }
     }
 
@@ -77,20 +135,36 @@ private:
     {
         return reinterpret_cast<std::uint32_t*>(bits + top * bpl) + left;
     }
-    std::uint32_t* next(std::uint32_t* line)
-    {
-        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<uchar*>(line) + bpl);
-    }
 
     uchar* bits;
     qsizetype bpl;
+    std::vector<std::uint32_t> cells;
+    std::uint32_t* grid = nullptr;
+    std::size_t gridStride = 0;
+};
+
+bool opaque(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] >> 24) != 255)
+                return false;
+    }
+    return true;
+}
+
+struct ScaledFlag
+{
+    QImage img;
+    bool opaque = false; // every pixel: drawn by copying its lines
 };
 
 // A flag scaled smoothly to the pixel size it is drawn at. The sizes seen in a game are few, so
 // they are kept; the store is emptied if it ever grows large.
-QImage scaledFlag(int id, QSize size)
+ScaledFlag scaledFlag(int id, QSize size)
 {
-    static QHash<quint64, QImage> store;
+    static QHash<quint64, ScaledFlag> store;
     const quint64 key =
         (quint64(id) << 40) | (quint64(size.width()) << 20) | quint64(size.height());
     auto it = store.constFind(key);
@@ -101,9 +175,52 @@ QImage scaledFlag(int id, QSize size)
     const QImage flag = CountryFlags::GetCountryFlag(id);
     if (flag.isNull())
         return {};
-    QImage scaled = flag.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ScaledFlag scaled;
+    scaled.img = flag.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
+    scaled.opaque = opaque(scaled.img);
     store.insert(key, scaled);
     return scaled;
+}
+
+// One pixel over another, both of straight alpha.
+std::uint32_t over(std::uint32_t src, std::uint32_t dst)
+{
+    const int sa = int(src >> 24), da = int(dst >> 24);
+    const int weight = da * (255 - sa); // the share of dst, times 255
+    const int total = sa * 255 + weight;
+    if (total == 0)
+        return 0;
+    std::uint32_t out = std::uint32_t((total + 127) / 255) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int sc = int(src >> shift) & 0xFF, dc = int(dst >> shift) & 0xFF;
+        out |= std::uint32_t((sc * sa * 255 + dc * weight + total / 2) / total) << shift;
+    }
+    return out;
+}
+
+// Draws src over the canvas with its transparency, its corner at `at`; what falls outside the
+// canvas is left out.
+void drawOver(uchar* bits, qsizetype bpl, QSize side, const ScaledFlag& flag, QPoint at)
+{
+    const QImage& src = flag.img;
+    const QRect r = QRect(at, src.size()).intersected(QRect(QPoint(0, 0), side));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y - at.y())) +
+                        (r.left() - at.x());
+        auto* d = reinterpret_cast<std::uint32_t*>(bits + y * bpl) + r.left();
+        if (flag.opaque) {
+            std::memcpy(d, s, std::size_t(r.width()) * sizeof(std::uint32_t));
+            continue;
+        }
+        for (int i = 0; i < r.width(); ++i) {
+            const std::uint32_t a = s[i] >> 24;
+            if (a == 255)
+                d[i] = s[i];
+            else if (a != 0)
+                d[i] = over(s[i], d[i]);
+        }
+    }
 }
 
 // Draws the flag of each listed country whose anchor was found, each with its share of the width.
@@ -111,7 +228,8 @@ template <typename ShareOf>
 void drawFlags(QImage& img, const std::vector<QPointF>& anchors, int last, ShareOf shareOf)
 {
     const QSizeF flagSize(CountryFlags::Width, CountryFlags::Height);
-    QPainter painter(&img);
+    uchar* bits = img.bits();
+    const qsizetype bpl = img.bytesPerLine();
     for (int c = 1; c <= last && c < int(anchors.size()); ++c) {
         const QPointF anchor = anchors[std::size_t(c)];
         if (anchor == QPointF(-1, -1))
@@ -122,10 +240,10 @@ void drawFlags(QImage& img, const std::vector<QPointF>& anchors, int last, Share
         const QRectF rect = WorldDrawer::FlagRect(anchor, share, img.width(), flagSize);
         const QSize px(std::max(1, int(std::lround(rect.width()))),
                        std::max(1, int(std::lround(rect.height()))));
-        const QImage flag = scaledFlag(c, px);
-        if (!flag.isNull())
-            painter.drawImage(QPoint(int(std::lround(rect.left())), int(std::lround(rect.top()))),
-                              flag);
+        const ScaledFlag flag = scaledFlag(c, px);
+        if (!flag.img.isNull())
+            drawOver(bits, bpl, img.size(), flag,
+                     QPoint(int(std::lround(rect.left())), int(std::lround(rect.top()))));
     }
 }
 
@@ -186,6 +304,12 @@ QImage WorldDrawer::drawWorld(World* world)
     Canvas canvas(size);
     PixelsPerUnit = canvas.ppu;
     mapLines.assign(std::size_t(n) + 1, {});
+    struct Capture
+    {
+        int x, y;
+        std::uint32_t colour;
+    };
+    std::vector<Capture> captures;
     for (int y = 0; y < size; ++y) {
         const PointState* column = world->_matrix.data() + std::size_t(y) * size;
         int start = 0;
@@ -202,7 +326,7 @@ QImage WorldDrawer::drawWorld(World* world)
                 for (int i = start; i < x; ++i) {
                     const int loser = validOwner(column[i].lastOwner);
                     if (loser != 0)
-                        canvas.cross(i, y, CountryIntColors[std::size_t(loser)]);
+                        captures.push_back({i, y, CountryIntColors[std::size_t(loser)]});
                 }
                 if (owner != 0 && owner <= n)
                     mapLines[std::size_t(owner)].emplace_back(len, start, y);
@@ -210,6 +334,10 @@ QImage WorldDrawer::drawWorld(World* world)
             start = x;
         }
     }
+
+    canvas.complete();
+    for (const Capture& c : captures)
+        canvas.cross(c.x, c.y, c.colour);
 
     const std::vector<QPointF> anchors = GetFlagCoords(mapLines, size);
     drawFlags(canvas.img, anchors, n, [world, size](int c) {
@@ -252,6 +380,7 @@ QImage WorldDrawer::DrawHistory(const QByteArray& history, int size)
             start = x;
         }
     }
+    canvas.complete();
     const std::vector<QPointF> anchors = GetFlagCoords(lines, size);
     drawFlags(canvas.img, anchors, MaxCountries, [](int) { return 0.075; });
     return canvas.img;
