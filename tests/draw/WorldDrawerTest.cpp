@@ -97,6 +97,27 @@ TEST(WorldDrawer, ColoursOfLandAndSea)
     EXPECT_EQ(px(img, 3 * 225 - 1, 2 * 225), OpenSea);
 }
 
+TEST(WorldDrawer, OnePixelCells)
+{
+    // From 451 cells a side a cell is one pixel: the runs go straight into the canvas.
+    World w;
+    w.CreateEmptyWorldWithCountries(500, 2);
+    for (PointState& cell : w._matrix)
+        cell.isSeaPoint = true;
+    w.matr(10, 20).CurOwner = 2;
+    w.matr(30, 40).isSeaPoint = false;
+    w.matr(499, 498).CurOwner = 1;
+    const QImage img = WorldDrawer::DrawMap(&w, true);
+    ASSERT_EQ(img.size(), QSize(500, 500));
+    EXPECT_EQ(WorldDrawer::PixelsPerUnit, 1);
+    EXPECT_EQ(px(img, 20, 10), Sea2);
+    EXPECT_EQ(px(img, 40, 30), 0u);
+    EXPECT_EQ(px(img, 498, 499), Sea1);
+    EXPECT_EQ(px(img, 499, 498), OpenSea);
+    EXPECT_EQ(px(img, 0, 0), OpenSea);
+    EXPECT_EQ(px(img, 20, 11), OpenSea);
+}
+
 TEST(WorldDrawer, CaptureCrossInTheLosersColourOnLandOnly)
 {
     auto w = drawWorld(kColours, 2);
