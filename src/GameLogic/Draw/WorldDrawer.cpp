@@ -52,19 +52,22 @@ public:
     {
         if (ppu == 1) {
             grid = reinterpret_cast<std::uint32_t*>(bits);
-            gridStride = std::size_t(bpl) / sizeof(std::uint32_t);
+            xStride = std::size_t(bpl) / sizeof(std::uint32_t);
+            yStride = 1;
         } else {
+            // Column by column, as the runs come.
             cells.resize(std::size_t(size) * size);
             grid = cells.data();
-            gridStride = std::size_t(size);
+            xStride = 1;
+            yStride = std::size_t(size);
         }
     }
 
     // The run of len cells from cell (x, y) down its column.
     void fillRun(int x, int y, int len, std::uint32_t colour)
     {
-        std::uint32_t* cell = grid + std::size_t(x) * gridStride + std::size_t(y);
-        for (int i = 0; i < len; ++i, cell += gridStride)
+        std::uint32_t* cell = grid + std::size_t(x) * xStride + std::size_t(y) * yStride;
+        for (int i = 0; i < len; ++i, cell += xStride)
             *cell = colour;
     }
 
@@ -77,44 +80,31 @@ public:
         const std::size_t bytes = std::size_t(img.width()) * sizeof(std::uint32_t);
         for (int x = 0; x < cellsPerSide; ++x) {
             std::uint32_t* line = pixel(0, x * ppu);
-            widen(line, grid + std::size_t(x) * gridStride, cellsPerSide);
+            widen(line, grid + std::size_t(x), cellsPerSide);
             for (int r = 1; r < ppu; ++r)
                 std::memcpy(pixel(0, x * ppu + r), line, bytes);
         }
     }
 
-    // One row of the grid into one pixel line. The common small cell sizes get a loop of their
-    // own, whose fixed-width stores the compiler unrolls.
+    // One row of the grid into one pixel line. From four pixels a cell, each cell is written in
+    // stores of four pixels; the last store of a cell may run into the next cell, which is
+    // written after it, so only the last cell of the line is filled pixel by pixel.
     void widen(std::uint32_t* line, const std::uint32_t* row, int count) const
     {
-        switch (ppu) {
-        case 2:
-            return widenBy<2>(line, row, count);
-        case 3:
-            return widenBy<3>(line, row, count);
-        case 4:
-            return widenBy<4>(line, row, count);
-        case 5:
-            return widenBy<5>(line, row, count);
-        case 6:
-            return widenBy<6>(line, row, count);
-        case 7:
-            return widenBy<7>(line, row, count);
-        case 8:
-            return widenBy<8>(line, row, count);
-        case 9:
-            return widenBy<9>(line, row, count);
-        default:
+        const auto at = [&](int y) { return row[std::size_t(y) * yStride]; };
+        if (ppu < 4) {
             for (int y = 0; y < count; ++y)
-                std::fill_n(line + y * ppu, ppu, row[y]);
+                std::fill_n(line + y * ppu, ppu, at(y));
+            return;
         }
-    }
-    template <int P>
-    static void widenBy(std::uint32_t* line, const std::uint32_t* row, int count)
-    {
-        for (int y = 0; y < count; ++y, line += P)
-            for (int k = 0; k < P; ++k)
-                line[k] = row[y];
+        for (int y = 0; y + 1 < count; ++y) {
+            const std::uint32_t c = at(y);
+            const std::uint32_t quad[4] = {c, c, c, c};
+            std::uint32_t* cell = line + y * ppu;
+            for (int k = 0; k < ppu; k += 4)
+                std::memcpy(cell + k, quad, sizeof quad);
+        }
+        std::fill_n(line + (count - 1) * ppu, ppu, at(count - 1));
     }
 
     // Both diagonals of cell (x, y).
@@ -140,7 +130,7 @@ private:
     qsizetype bpl;
     std::vector<std::uint32_t> cells;
     std::uint32_t* grid = nullptr;
-    std::size_t gridStride = 0;
+    std::size_t xStride = 0, yStride = 0;
 };
 
 bool opaque(const QImage& img)
