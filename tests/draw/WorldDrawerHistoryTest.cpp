@@ -116,6 +116,25 @@ TEST(DrawHistory, RefusesWhatDoesNotFit)
     EXPECT_TRUE(WorldDrawer::DrawHistory(QByteArray(), 0).isNull());
 }
 
+TEST(DrawHistory, AnyBytesOfTheRightLengthDraw)
+{
+    // Seeded noise: every byte value, sizes across the cell sizes, lengths a byte off.
+    std::uint32_t state = 2026;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int round = 0; round < 60; ++round) {
+        const int size = 1 + int(next() % 64);
+        const qsizetype length = qsizetype(size) * size + qsizetype(next() % 3) - 1;
+        QByteArray bytes(length, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(next() >> 24);
+        const QImage img = WorldDrawer::DrawHistory(bytes, size);
+        EXPECT_EQ(img.isNull(), length != qsizetype(size) * size) << size << " " << length;
+        if (!img.isNull()) {
+            EXPECT_EQ(img.width(), size * (900 / size));
+        }
+    }
+}
+
 TEST(DrawHistory, OwnersOutsideTheTableAreNobody)
 {
     // 21 and 127 are land of nobody, 149 and 255 sea of nobody.

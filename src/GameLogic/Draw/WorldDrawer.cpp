@@ -38,11 +38,11 @@ int pixelsPerUnit(int size)
     return WorldDrawer::MaxSide / size;
 }
 
-// The canvas of one drawing. Each run is filled as one rectangle of a grid of one pixel a cell
-// (the canvas itself when a cell is one pixel), written straight through its lines; the runs of
-// all columns tile the grid, so it needs no clearing. complete() then widens each row of the grid
-// into one pixel line of the canvas and copies that line down over the rest of the row: every
-// pixel is written by a sequential store or a wide copy, not by a short store down a column.
+// The canvas of one drawing. Each run is filled as one rectangle of a grid of one pixel a cell,
+// kept column by column as the runs come (or the canvas itself when a cell is one pixel); the runs
+// of all columns tile the grid, so nothing needs clearing. complete() then widens each row of the
+// grid into the top pixel line of its row of cells and copies that line down over the rest: the
+// canvas is written with wide sequential stores and copies, not pixel by pixel down the columns.
 class Canvas
 {
 public:
