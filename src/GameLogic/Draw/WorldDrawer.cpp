@@ -303,13 +303,14 @@ QImage WorldDrawer::drawWorld(World* world)
     for (int y = 0; y < size; ++y) {
         const PointState* column = world->_matrix.data() + std::size_t(y) * size;
         int start = 0;
+        int runOwner = column[0].CurOwner;
+        bool runSea = column[0].isSeaPoint;
         for (int x = 1; x <= size; ++x) {
-            if (x < size && column[x].CurOwner == column[start].CurOwner &&
-                column[x].isSeaPoint == column[start].isSeaPoint)
+            if (x < size && column[x].CurOwner == runOwner && column[x].isSeaPoint == runSea)
                 continue;
             const int len = x - start;
-            const int owner = validOwner(column[start].CurOwner);
-            if (column[start].isSeaPoint) {
+            const int owner = validOwner(runOwner);
+            if (runSea) {
                 canvas.fillRun(start, y, len, CountryIntSeaColors[std::size_t(owner)]);
             } else {
                 canvas.fillRun(start, y, len, CountryIntColors[std::size_t(owner)]);
@@ -321,7 +322,11 @@ QImage WorldDrawer::drawWorld(World* world)
                 if (owner != 0 && owner <= n)
                     mapLines[std::size_t(owner)].emplace_back(len, start, y);
             }
-            start = x;
+            if (x < size) {
+                start = x;
+                runOwner = column[x].CurOwner;
+                runSea = column[x].isSeaPoint;
+            }
         }
     }
 
