@@ -1,0 +1,448 @@
+#include "GameLogic/Draw/WorldDrawer.h"
+
+#include "GameLogic/Country.h"
+#include "GameLogic/Draw/CountryFlags.h"
+#include "GameLogic/World.h"
+#include "GameLogic/torUtils.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+int WorldDrawer::PixelsPerUnit = 0;
+WorldDrawer::Palette WorldDrawer::CountryIntColors{};
+WorldDrawer::Palette WorldDrawer::CountryIntSeaColors{};
+WorldDrawer::Palette WorldDrawer::CountryIntBorderColors{};
+WorldDrawer::Lines WorldDrawer::mapLines;
+bool WorldDrawer::drawWarActions = true;
+
+namespace {
+
+// A sea is its owner's colour less 0x88000000: alpha 0x77 for a country, and black at alpha 0x78
+// for the open sea, whose colour 0 wraps around.
+constexpr std::uint32_t seaOf(std::uint32_t land)
+{
+    return land - 0x88000000u;
+}
+
+constexpr int validOwner(int id)
+{
+    return id >= 0 && id <= WorldDrawer::MaxCountries ? id : 0;
+}
+
+int pixelsPerUnit(int size)
+{
+    return WorldDrawer::MaxSide / size;
+}
+
+// The canvas of one drawing. Each run is filled as one rectangle of a grid of one pixel a cell,
+// kept column by column as the runs come (or the canvas itself when a cell is one pixel); the runs
+// of all columns tile the grid, so nothing needs clearing. complete() then widens each row of the
+// grid into the top pixel line of its row of cells and copies that line down over the rest: the
+// canvas is written with wide sequential stores and copies, not pixel by pixel down the columns.
+class Canvas
+{
+public:
+    explicit Canvas(int size)
+        : ppu(pixelsPerUnit(size)), img(size * ppu, size * ppu, QImage::Format_ARGB32),
+          bits(img.bits()), bpl(img.bytesPerLine())
+    {
+        if (ppu == 1) {
+            grid = reinterpret_cast<std::uint32_t*>(bits);
+            xStride = std::size_t(bpl) / sizeof(std::uint32_t);
+            yStride = 1;
+        } else {
+            // Column by column, as the runs come.
+            cells.resize(std::size_t(size) * size);
+            grid = cells.data();
+            xStride = 1;
+            yStride = std::size_t(size);
+        }
+    }
+
+    // The run of len cells from cell (x, y) down its column.
+    void fillRun(int x, int y, int len, std::uint32_t colour)
+    {
+        std::uint32_t* cell = grid + std::size_t(x) * xStride + std::size_t(y) * yStride;
+        for (int i = 0; i < len; ++i, cell += xStride)
+            *cell = colour;
+    }
+
+    // Blows the grid up to the canvas; once every run is in, before crosses and flags.
+    void complete()
+    {
+        if (ppu == 1)
+            return;
+        const int cellsPerSide = img.width() / ppu;
+        const std::size_t bytes = std::size_t(img.width()) * sizeof(std::uint32_t);
+        for (int x = 0; x < cellsPerSide; ++x) {
+            std::uint32_t* line = pixel(0, x * ppu);
+            widen(line, grid + std::size_t(x), cellsPerSide);
+            for (int r = 1; r < ppu; ++r)
+                std::memcpy(pixel(0, x * ppu + r), line, bytes);
+        }
+    }
+
+    // One row of the grid into one pixel line. From four pixels a cell, each cell is written in
+    // stores of four pixels; the last store of a cell may run into the next cell, which is
+    // written after it, so only the last cell of the line is filled pixel by pixel.
+    void widen(std::uint32_t* line, const std::uint32_t* row, int count) const
+    {
+        const auto at = [&](int y) { return row[std::size_t(y) * yStride]; };
+        if (ppu < 4) {
+            for (int y = 0; y < count; ++y)
+                std::fill_n(line + y * ppu, ppu, at(y));
+            return;
+        }
+        for (int y = 0; y + 1 < count; ++y) {
+            const std::uint32_t c = at(y);
+            const std::uint32_t quad[4] = {c, c, c, c};
+            std::uint32_t* cell = line + y * ppu;
+            for (int k = 0; k < ppu; k += 4)
+                std::memcpy(cell + k, quad, sizeof quad);
+        }
+        std::fill_n(line + (count - 1) * ppu, ppu, at(count - 1));
+    }
+
+    // Both diagonals of cell (x, y).
+    void cross(int x, int y, std::uint32_t colour)
+    {
+        for (int k = 0; k < ppu; ++k) {
+            std::uint32_t* line = pixel(y * ppu, x * ppu + k);
+            line[k] = colour;
+            line[ppu - 1 - k] = colour;
+        }
+    }
+
+    const int ppu;
+    QImage img;
+
+private:
+    std::uint32_t* pixel(int left, int top)
+    {
+        return reinterpret_cast<std::uint32_t*>(bits + top * bpl) + left;
+    }
+
+    uchar* bits;
+    qsizetype bpl;
+    std::vector<std::uint32_t> cells;
+    std::uint32_t* grid = nullptr;
+    std::size_t xStride = 0, yStride = 0;
+};
+
+bool opaque(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] >> 24) != 255)
+                return false;
+    }
+    return true;
+}
+
+struct ScaledFlag
+{
+    QImage img;
+    bool opaque = false; // every pixel: drawn by copying its lines
+};
+
+// A flag scaled smoothly to the pixel size it is drawn at. The sizes seen in a game are few, so
+// they are kept; the store is emptied if it ever grows large.
+ScaledFlag scaledFlag(int id, QSize size)
+{
+    static QHash<quint64, ScaledFlag> store;
+    const quint64 key =
+        (quint64(id) << 40) | (quint64(size.width()) << 20) | quint64(size.height());
+    auto it = store.constFind(key);
+    if (it != store.constEnd())
+        return *it;
+    if (store.size() > 512)
+        store.clear();
+    const QImage flag = CountryFlags::GetCountryFlag(id);
+    if (flag.isNull())
+        return {};
+    ScaledFlag scaled;
+    scaled.img = flag.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
+    scaled.opaque = opaque(scaled.img);
+    store.insert(key, scaled);
+    return scaled;
+}
+
+// One pixel over another, both of straight alpha.
+std::uint32_t over(std::uint32_t src, std::uint32_t dst)
+{
+    const int sa = int(src >> 24), da = int(dst >> 24);
+    const int weight = da * (255 - sa); // the share of dst, times 255
+    const int total = sa * 255 + weight;
+    if (total == 0)
+        return 0;
+    std::uint32_t out = std::uint32_t((total + 127) / 255) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int sc = int(src >> shift) & 0xFF, dc = int(dst >> shift) & 0xFF;
+        out |= std::uint32_t((sc * sa * 255 + dc * weight + total / 2) / total) << shift;
+    }
+    return out;
+}
+
+// Draws src over the canvas with its transparency, its corner at `at`; what falls outside the
+// canvas is left out.
+void drawOver(uchar* bits, qsizetype bpl, QSize side, const ScaledFlag& flag, QPoint at)
+{
+    const QImage& src = flag.img;
+    const QRect r = QRect(at, src.size()).intersected(QRect(QPoint(0, 0), side));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* s = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y - at.y())) +
+                        (r.left() - at.x());
+        auto* d = reinterpret_cast<std::uint32_t*>(bits + y * bpl) + r.left();
+        if (flag.opaque) {
+            std::memcpy(d, s, std::size_t(r.width()) * sizeof(std::uint32_t));
+            continue;
+        }
+        for (int i = 0; i < r.width(); ++i) {
+            const std::uint32_t a = s[i] >> 24;
+            if (a == 255)
+                d[i] = s[i];
+            else if (a != 0)
+                d[i] = over(s[i], d[i]);
+        }
+    }
+}
+
+// Draws the flag of each listed country whose anchor was found, each with its share of the width.
+template <typename ShareOf>
+void drawFlags(QImage& img, const std::vector<QPointF>& anchors, int last, ShareOf shareOf)
+{
+    const QSizeF flagSize(CountryFlags::Width, CountryFlags::Height);
+    uchar* bits = img.bits();
+    const qsizetype bpl = img.bytesPerLine();
+    for (int c = 1; c <= last && c < int(anchors.size()); ++c) {
+        const QPointF anchor = anchors[std::size_t(c)];
+        if (anchor == QPointF(-1, -1))
+            continue;
+        const double share = shareOf(c);
+        if (share <= 0)
+            continue;
+        const QRectF rect = WorldDrawer::FlagRect(anchor, share, img.width(), flagSize);
+        const QSize px(std::max(1, int(std::lround(rect.width()))),
+                       std::max(1, int(std::lround(rect.height()))));
+        const ScaledFlag flag = scaledFlag(c, px);
+        if (!flag.img.isNull())
+            drawOver(bits, bpl, img.size(), flag,
+                     QPoint(int(std::lround(rect.left())), int(std::lround(rect.top()))));
+    }
+}
+
+} // namespace
+
+WorldDrawer::WorldDrawer()
+{
+    throw std::logic_error("it's static class");
+}
+
+QImage WorldDrawer::DrawMap(World* world, bool warActions)
+{
+    drawWarActions = warActions;
+    for (int id = 0; id <= MaxCountries; ++id) {
+        CountryIntColors[std::size_t(id)] = torUtils::EtalonCountryIntColors[std::size_t(id)];
+        CountryIntSeaColors[std::size_t(id)] = seaOf(CountryIntColors[std::size_t(id)]);
+        CountryIntBorderColors[std::size_t(id)] = std::uint32_t(torUtils::BorderIntColor);
+    }
+    return drawWorld(world);
+}
+
+QImage WorldDrawer::DrawNeibs(World* world, bool warActions, const Country* country)
+{
+    drawWarActions = warActions;
+    std::array<bool, MaxCountries + 1> land{}, sea{};
+    if (country) {
+        for (int id : country->Neighbors)
+            if (id >= 0 && id <= MaxCountries)
+                land[std::size_t(id)] = true;
+        for (int id : country->SeaNeighbors)
+            if (id >= 0 && id <= MaxCountries)
+                sea[std::size_t(id)] = true;
+    }
+    for (std::size_t id = 0; id <= MaxCountries; ++id) {
+        const std::uint32_t colour = torUtils::EtalonCountryIntColors[id];
+        CountryIntColors[id] = land[id] ? colour : 0xFFFFFFFFu;
+        CountryIntSeaColors[id] = sea[id] ? seaOf(colour) : 0u;
+        CountryIntBorderColors[id] = land[id] ? std::uint32_t(torUtils::BorderIntColor) : 0u;
+    }
+    CountryIntSeaColors[0] = 0;
+    return drawWorld(world);
+}
+
+QImage WorldDrawer::drawWorld(World* world)
+{
+    if (!world)
+        return {};
+    if (world->drawRes.typeId() == QMetaType::QImage) {
+        const QImage cached = world->drawRes.value<QImage>();
+        if (!cached.isNull())
+            return cached;
+    }
+    const int size = world->size();
+    if (size < 1 || size > MaxSide || world->_matrix.size() != std::size_t(size) * size)
+        return {};
+    const int n = std::clamp(world->countriesNum(), 0, MaxCountries);
+
+    Canvas canvas(size);
+    PixelsPerUnit = canvas.ppu;
+    mapLines.assign(std::size_t(n) + 1, {});
+    struct Capture
+    {
+        int x, y;
+        std::uint32_t colour;
+    };
+    std::vector<Capture> captures;
+    for (int y = 0; y < size; ++y) {
+        const PointState* column = world->_matrix.data() + std::size_t(y) * size;
+        int start = 0;
+        int runOwner = column[0].CurOwner;
+        bool runSea = column[0].isSeaPoint;
+        for (int x = 1; x <= size; ++x) {
+            if (x < size && column[x].CurOwner == runOwner && column[x].isSeaPoint == runSea)
+                continue;
+            const int len = x - start;
+            const int owner = validOwner(runOwner);
+            if (runSea) {
+                canvas.fillRun(start, y, len, CountryIntSeaColors[std::size_t(owner)]);
+            } else {
+                canvas.fillRun(start, y, len, CountryIntColors[std::size_t(owner)]);
+                for (int i = start; i < x; ++i) {
+                    const int loser = validOwner(column[i].lastOwner);
+                    if (loser != 0)
+                        captures.push_back({i, y, CountryIntColors[std::size_t(loser)]});
+                }
+                if (owner != 0 && owner <= n)
+                    mapLines[std::size_t(owner)].emplace_back(len, start, y);
+            }
+            if (x < size) {
+                start = x;
+                runOwner = column[x].CurOwner;
+                runSea = column[x].isSeaPoint;
+            }
+        }
+    }
+
+    canvas.complete();
+    for (const Capture& c : captures)
+        canvas.cross(c.x, c.y, c.colour);
+
+    const std::vector<QPointF> anchors = GetFlagCoords(mapLines, size);
+    drawFlags(canvas.img, anchors, n, [world, size](int c) {
+        if (CountryIntBorderColors[std::size_t(c)] == 0)
+            return 0.0;
+        const Country* country = world->country(c);
+        return FlagShare(country ? country->TerrQuantity() : 0, size);
+    });
+    // The flags belong to the kept drawing; it is stored last so that drawing them onto the
+    // canvas does not make a copy of it.
+    world->drawRes = QVariant::fromValue(canvas.img);
+    return canvas.img;
+}
+
+QImage WorldDrawer::DrawHistory(const QByteArray& history, int size)
+{
+    if (history.isEmpty() || size < 1 || size > MaxSide || history.size() != qsizetype(size) * size)
+        return {};
+    const auto& colours = torUtils::EtalonCountryIntColors;
+    Canvas canvas(size);
+    Lines lines(MaxCountries + 1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(history.constData());
+    for (int y = 0; y < size; ++y) {
+        const unsigned char* column = bytes + std::size_t(y) * size;
+        int start = 0;
+        for (int x = 1; x <= size; ++x) {
+            if (x < size && column[x] == column[start])
+                continue;
+            const int len = x - start;
+            const int b = column[start];
+            const bool sea = b >= MapCode::SeaFlag;
+            const int owner = validOwner(sea ? b - MapCode::SeaFlag : b);
+            if (sea) {
+                canvas.fillRun(start, y, len, seaOf(colours[std::size_t(owner)]));
+            } else {
+                canvas.fillRun(start, y, len, colours[std::size_t(owner)]);
+                if (owner != 0)
+                    lines[std::size_t(owner)].emplace_back(len, start, y);
+            }
+            start = x;
+        }
+    }
+    canvas.complete();
+    const std::vector<QPointF> anchors = GetFlagCoords(lines, size);
+    drawFlags(canvas.img, anchors, MaxCountries, [](int) { return 0.075; });
+    return canvas.img;
+}
+
+std::vector<QPointF> WorldDrawer::GetFlagCoords(Lines& lines, int size)
+{
+    std::vector<QPointF> anchors(lines.size(), QPointF(-1, -1));
+    if (anchors.empty())
+        return anchors;
+    anchors[0] = QPointF(0, 0);
+    if (size < 1)
+        return anchors;
+    for (std::size_t c = 1; c < lines.size(); ++c) {
+        std::vector<CountryLine>& runs = lines[c];
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const CountryLine& a, const CountryLine& b) { return a.Y < b.Y; });
+        // One run a column: of two neighbours in a column the shorter goes, on equal length the
+        // earlier one.
+        std::size_t kept = 0;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            if (runs[i].Y != runs[kept].Y)
+                runs[++kept] = runs[i];
+            else if (runs[kept].length <= runs[i].length)
+                runs[kept] = runs[i];
+        }
+        if (runs.empty())
+            continue;
+        runs.resize(kept + 1);
+
+        // The middle of the first window of five runs with the most cells; the window ending at
+        // the last run is not scored, and with five runs or fewer the first run is taken.
+        std::size_t chosen = 0;
+        if (runs.size() > 5) {
+            int best = -1;
+            for (std::size_t i = 0; i + 5 < runs.size(); ++i) {
+                int score = 0;
+                for (std::size_t j = i; j < i + 5; ++j)
+                    score += runs[j].length;
+                if (score > best) {
+                    best = score;
+                    chosen = i + 2;
+                }
+            }
+        }
+        const CountryLine& run = runs[chosen];
+        anchors[c] = QPointF((run.X + run.length / 2.0) / size, double(run.Y) / size);
+    }
+    return anchors;
+}
+
+double WorldDrawer::FlagShare(int land, int size)
+{
+    const double area = double(size) * size;
+    if (size >= 1 && land > area / 13)
+        return std::min(0.2, land / area);
+    return 0.075;
+}
+
+QRectF WorldDrawer::FlagRect(QPointF anchor, double share, int canvasSide, QSizeF flagSize)
+{
+    if (flagSize.width() <= 0)
+        return {};
+    const double k = share * canvasSide / flagSize.width();
+    const double w = k * flagSize.width(), h = k * flagSize.height();
+    const double side = canvasSide;
+    const double left = std::clamp(side * anchor.y() - w / 2, 0.0, side);
+    const double top = std::clamp(side * anchor.x() - h / 2, 0.0, side);
+    return QRectF(left, top, w, h);
+}
