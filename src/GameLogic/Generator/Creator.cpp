@@ -1,0 +1,436 @@
+#include "GameLogic/Generator/Creator.h"
+
+#include "GameLogic/Generator/Rng.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <numbers>
+
+namespace Generator {
+
+namespace {
+// Sides in the order growth, capture and carving try them.
+constexpr int kStepDx[4] = {1, 0, -1, 0};
+constexpr int kStepDy[4] = {0, 1, 0, -1};
+// Sides in the order a captured cell's neighbours rejoin the loser's list.
+constexpr int kSideDx[4] = {-1, 1, 0, 0};
+constexpr int kSideDy[4] = {0, 0, -1, 1};
+// The jumps of carving, two cells away.
+constexpr int kJumpDx[4] = {0, -2, 0, 2};
+constexpr int kJumpDy[4] = {-2, 0, 2, 0};
+} // namespace
+
+Creator::Creator(std::unique_ptr<World> world, Rng& rng, const std::atomic<bool>* cancel)
+    : m_world(std::move(world)), m_rng(rng), m_cancel(cancel)
+{
+    if (!m_world)
+        m_world = std::make_unique<World>();
+}
+
+bool Creator::cancelled() const
+{
+    return m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
+}
+
+void Creator::finish(Outcome outcome)
+{
+    m_outcome = outcome;
+    if (outcome != Outcome::Done)
+        m_world.reset();
+}
+
+bool Creator::prepare(int Size, int CountriesNum)
+{
+    m_startCells.clear();
+    m_balancedAmounts.clear();
+    if (!m_world || Size < 1 || Size > kMaxSize || CountriesNum < 1 ||
+        CountriesNum > kMaxCountries || CountriesNum > Size * Size) {
+        finish(Outcome::Refused);
+        return false;
+    }
+    m_world->CreateEmptyWorldWithCountries(Size, CountriesNum);
+    return true;
+}
+
+void Creator::GenerateRandomWorld(int Size, int CountriesNum, double WaterPerc)
+{
+    // A missing percentage (not a number) makes a map without sea; outside 0..100 there is no
+    // sensible map.
+    if (!std::isnan(WaterPerc) && !(WaterPerc >= 0 && WaterPerc <= 100)) {
+        finish(Outcome::Refused);
+        return;
+    }
+    if (!prepare(Size, CountriesNum))
+        return;
+    World& w = *m_world;
+    const int cells = w.size() * w.size();
+    _WaterPercent = WaterPerc / 100;
+    _waterAmount = std::isnan(_WaterPercent) ? 0 : int(double(cells) * _WaterPercent);
+    _landAmount = cells - _waterAmount;
+    if (!GenerateMap()) {
+        finish(Outcome::Cancelled);
+        return;
+    }
+    if (_WaterPercent > 0) {
+        if (!GenerateWater()) {
+            finish(Outcome::Cancelled);
+            return;
+        }
+        for (PointState& p : w._matrix)
+            if (p.CurOwner == 0)
+                p.isSeaPoint = true;
+    }
+    finish(Outcome::Done);
+}
+
+void Creator::GenerateRealWorld(int Size, int CountriesNum, const QByteArray& RealData)
+{
+    if (Size >= 1 && Size <= kMaxSize && RealData.size() != qsizetype(4) * Size * Size) {
+        finish(Outcome::Refused);
+        return;
+    }
+    if (!prepare(Size, CountriesNum))
+        return;
+    World& w = *m_world;
+    const int cells = Size * Size;
+    int sea = 0;
+    _landAmount = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(RealData.constData());
+    for (int i = 0; i < cells; ++i) {
+        // A picture row becomes a world column: x from the row, y from the pixel in the row.
+        PointState& p = w.GetPoint(i / Size, i % Size);
+        p.isSeaPoint = bytes[4 * i + 3] >= 250;
+        if (p.isSeaPoint)
+            ++sea;
+        else
+            ++_landAmount;
+    }
+    if (sea > cells / 2) {
+        finish(Outcome::TooMuchSea);
+        return;
+    }
+    if (!GenerateMap()) {
+        finish(Outcome::Cancelled);
+        return;
+    }
+    for (PointState& p : w._matrix)
+        if (p.isSeaPoint)
+            p.CurOwner = 0;
+    finish(Outcome::Done);
+}
+
+bool Creator::GenerateMap()
+{
+    return GenerateStartPoints() && GrowCountries() && BalanceTerritory();
+}
+
+bool Creator::GenerateStartPoints()
+{
+    World& w = *m_world;
+    const int size = w.size();
+    for (int c = 1; c <= w.countriesNum(); ++c) {
+        int x = 0, y = 0;
+        bool found = false;
+        for (int draw = 0; draw < kMaxStartDraws; ++draw) {
+            if ((draw & 1023) == 1023 && cancelled())
+                return false;
+            x = int(m_rng.next() * 1024) % size;
+            y = int(m_rng.next() * 1024) % size;
+            if (w.GetPoint(x, y).CurOwner == 0) {
+                found = true;
+                break;
+            }
+        }
+        int cell = w.indexOf(x, y);
+        if (!found) {
+            // Crowded map: the next free cell after the last one drawn, in index order. There is
+            // one, since there are no more countries than cells.
+            const int cells = size * size;
+            for (int k = 1; k < cells && w._matrix[std::size_t(cell)].CurOwner != 0; ++k)
+                cell = (cell + 1) % cells;
+        }
+        w._matrix[std::size_t(cell)].CurOwner = c;
+        w.border(c).add(cell);
+        --w.TerrAmount[0];
+        m_startCells.push_back(cell);
+    }
+    return true;
+}
+
+bool Creator::GrowCountries()
+{
+    World& w = *m_world;
+    const int n = w.countriesNum();
+    m_terNorm = _landAmount / n;
+    std::vector<char> active(std::size_t(n) + 1, 1);
+    m_enclosed.assign(w._matrix.size(), 0);
+    while (w.TerrAmount[0] > 0) {
+        if (cancelled())
+            return false;
+        bool claimed = false;
+        for (int c = 1; c <= n; ++c) {
+            if (!active[std::size_t(c)])
+                continue;
+            if (TryBorderGrow(c))
+                claimed = true;
+            else
+                active[std::size_t(c)] = 0;
+        }
+        // Cannot happen on a square map with a start cell (the unowned cells always touch an
+        // active country), but a loop that makes no claim must not run on.
+        if (!claimed)
+            return false;
+    }
+    return true;
+}
+
+bool Creator::TryBorderGrow(int c)
+{
+    World& w = *m_world;
+    BorderList& list = w.border(c);
+    const std::size_t length = list.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        const int cell = list.at(i);
+        if (!m_plainWalks && m_enclosed[std::size_t(cell)])
+            continue;
+        const QPoint p = w.pointAt(cell);
+        for (int k = 0; k < 4; ++k) {
+            const int nx = p.x() + kStepDx[k], ny = p.y() + kStepDy[k];
+            if (!w.inside(nx, ny) || w.GetPoint(nx, ny).CurOwner != 0)
+                continue;
+            w.GetPoint(nx, ny).CurOwner = c;
+            list.add(w.indexOf(nx, ny));
+            if (!w.IsBorderPoint(c, nx, ny))
+                list.removeAt(list.size() - 1);
+            if (!w.IsBorderPoint(c, p.x(), p.y()))
+                list.removeAt(i);
+            --w.TerrAmount[0];
+            return true;
+        }
+        m_enclosed[std::size_t(cell)] = 1;
+    }
+    return false;
+}
+
+bool Creator::BalanceTerritory()
+{
+    World& w = *m_world;
+    const int n = w.countriesNum();
+    std::vector<int>& amount = w.TerrAmount;
+    for (const PointState& p : w._matrix)
+        if (!p.isSeaPoint)
+            ++amount[std::size_t(p.CurOwner)];
+
+    int previous = 100000, current = 0, stalls = 0, under = 1;
+    while (under > 0) {
+        if (previous <= current) {
+            ++stalls;
+            if (stalls > n)
+                break;
+        }
+        previous = current;
+        current = 0;
+        under = 0;
+        for (int c = 1; c <= n; ++c) {
+            if (cancelled())
+                return false;
+            Country& country = w.country(c);
+            const auto at = [&amount](int id) { return amount[std::size_t(id)]; };
+            if (at(c) >= m_terNorm) {
+                current += at(c) - m_terNorm;
+                country.UpdateNeighbors(w);
+                int target = c;
+                for (int id : country.Neighbors)
+                    if (at(id) < at(target))
+                        target = id;
+                if (target != c)
+                    while (at(c) > m_terNorm && at(target) < at(c))
+                        if (!GrowCountry(target, c))
+                            break;
+            } else {
+                ++under;
+                current += m_terNorm - at(c);
+                country.UpdateNeighbors(w);
+                int source = 0;
+                for (int id : country.Neighbors)
+                    if (at(id) > at(source))
+                        source = id;
+                for (int id : country.SeaNeighbors)
+                    if (at(id) > at(source))
+                        source = id;
+                if (source != c && source != 0)
+                    while (at(c) < m_terNorm && at(source) > at(c))
+                        if (!GrowCountry(c, source))
+                            break;
+            }
+        }
+    }
+    m_balancedAmounts = amount;
+    return true;
+}
+
+bool Creator::GrowCountry(int taker, int victim)
+{
+    return TryBorderGrowA(taker, victim);
+}
+
+bool Creator::TryBorderGrowA(int taker, int victim)
+{
+    World& w = *m_world;
+    BorderList& list = w.border(taker);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const QPoint p = w.pointAt(list.at(i));
+        for (int k = 0; k < 4; ++k) {
+            const int nx = p.x() + kStepDx[k], ny = p.y() + kStepDy[k];
+            if (!w.inside(nx, ny) || w.GetPoint(nx, ny).CurOwner != victim)
+                continue;
+            CatchPoint(taker, victim, w.indexOf(nx, ny));
+            CheckBorderPoint(taker, i);
+            if (!w.GetPoint(nx, ny).isSeaPoint) {
+                ++w.TerrAmount[std::size_t(taker)];
+                --w.TerrAmount[std::size_t(victim)];
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void Creator::CatchPoint(int taker, int victim, int cell)
+{
+    World& w = *m_world;
+    const QPoint p = w.pointAt(cell);
+    w._matrix[std::size_t(cell)].CurOwner = taker;
+    if (w.IsBorderPoint(taker, p.x(), p.y()))
+        w.border(taker).add(cell);
+    w.border(victim).remove(cell);
+    CheckForBorder(victim, cell);
+}
+
+void Creator::CheckForBorder(int victim, int cell)
+{
+    World& w = *m_world;
+    const QPoint p = w.pointAt(cell);
+    BorderList& list = w.border(victim);
+    for (int k = 0; k < 4; ++k) {
+        const int nx = p.x() + kSideDx[k], ny = p.y() + kSideDy[k];
+        if (w.inside(nx, ny) && w.GetPoint(nx, ny).CurOwner == victim)
+            list.add(w.indexOf(nx, ny));
+    }
+}
+
+void Creator::CheckBorderPoint(int id, std::size_t pos)
+{
+    World& w = *m_world;
+    BorderList& list = w.border(id);
+    const QPoint p = w.pointAt(list.at(pos));
+    if (!w.IsBorderPoint(id, p.x(), p.y()))
+        list.removeAt(pos);
+}
+
+bool Creator::GenerateWater()
+{
+    World& w = *m_world;
+    BorderList& water = w.border(0);
+    m_dryFor.assign(w._matrix.size(), 0);
+    for (int c = 1; c <= w.countriesNum(); ++c) {
+        BorderList& own = w.border(c);
+        const auto amount = [&w, c] { return w.TerrAmount[std::size_t(c)]; };
+        bool carving = amount() > m_terNorm && !own.empty();
+        while (carving) {
+            water.clear();
+            water.add(own.back());
+            bool fresh = true;
+            bool restart = false;
+            while (amount() >= m_terNorm) {
+                if (cancelled())
+                    return false;
+                if (!GrowWaterInCountry(c)) {
+                    restart = true;
+                    break;
+                }
+                fresh = false;
+            }
+            // A fresh water list that carves nothing would carve nothing again: the country is
+            // done then.
+            carving = restart && !fresh && amount() > m_terNorm && !own.empty();
+        }
+        water.clear();
+    }
+    return true;
+}
+
+bool Creator::GrowWaterInCountry(int c)
+{
+    World& w = *m_world;
+    BorderList& water = w.border(0);
+    const double borderLength = double(w.border(c).size());
+    // Entries with nothing left to carve draw their number all the same; those draws are passed
+    // over in one go when the walk next needs a number.
+    std::uint64_t unused = 0;
+    for (std::size_t i = 0; i < water.size(); ++i) {
+        const int cell = water.at(i);
+        if (!m_plainWalks) {
+            if (m_dryFor[std::size_t(cell)] == c) {
+                ++unused;
+                continue;
+            }
+            m_rng.skip(unused);
+            unused = 0;
+        }
+        int target = -1;
+        if (!TryWaterGrow(c, i, borderLength, target)) {
+            if (target == -2) {
+                m_dryFor[std::size_t(cell)] = c;
+                ++unused;
+            }
+            continue;
+        }
+        CatchPoint(0, c, target);
+        CheckBorderPoint(0, i);
+        --w.TerrAmount[std::size_t(c)];
+        return true;
+    }
+    m_rng.skip(unused);
+    return false;
+}
+
+// One entry of the water list: with chance p a jump of two cells, else (or when no jump lands on
+// the country) a step to a side. target is the cell to carve; -2 when the entry has no cell of
+// the country within reach, and then no number is drawn (the caller accounts for it).
+bool Creator::TryWaterGrow(int c, std::size_t i, double borderLength, int& target)
+{
+    World& w = *m_world;
+    const QPoint at = w.pointAt(w.border(0).at(i));
+    const int x = at.x(), y = at.y();
+    const auto owned = [&w, c](int nx, int ny) {
+        return w.inside(nx, ny) && w.GetPoint(nx, ny).CurOwner == c;
+    };
+    int jump = -1, step = -1;
+    for (int k = 0; k < 4 && jump < 0; ++k)
+        if (owned(x + kJumpDx[k], y + kJumpDy[k]))
+            jump = w.indexOf(x + kJumpDx[k], y + kJumpDy[k]);
+    for (int k = 0; k < 4 && step < 0; ++k)
+        if (owned(x + kStepDx[k], y + kStepDy[k]))
+            step = w.indexOf(x + kStepDx[k], y + kStepDy[k]);
+    if (!m_plainWalks && jump < 0 && step < 0) {
+        target = -2;
+        return false;
+    }
+    const double r = m_rng.next();
+    if (jump >= 0 || m_plainWalks) {
+        // The jump chance sweeps up and down four times along a list as long as the border.
+        const double p = borderLength > 0
+                             ? (1 - std::cos(8 * std::numbers::pi * double(i) / borderLength)) / 2
+                             : 0.0;
+        if (r < p && jump >= 0) {
+            target = jump;
+            return true;
+        }
+    }
+    target = step;
+    return step >= 0;
+}
+
+} // namespace Generator
