@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>base</name>
+    <message id="Terr_Gain">
+        <source>Terr_Gain</source>
+        <translation>Notre territoire s'est agrandi de </translation>
+    </message>
+    <message id="Terr_Lost">
+        <source>Terr_Lost</source>
+        <translation>Nous avons perdu </translation>
+    </message>
+    <message id="sq_miles">
+        <source>sq_miles</source>
+        <translation>milles carrés</translation>
+    </message>
+    <message id="Your">
+        <source>Your</source>
+        <translation>Votre </translation>
+    </message>
+    <message id="Torvane">
+        <source>Torvane</source>
+        <translation>Commandant</translation>
+    </message>
+    <message id="Has_Died">
+        <source>Has_Died</source>
+        <translation>meurt de vieillesse</translation>
+    </message>
+    <message id="Pop_Grown">
+        <source>Pop_Grown</source>
+        <translation>La population a augmenté de %1</translation>
+    </message>
+    <message id="People">
+        <source>People</source>
+        <translation>habitants</translation>
+    </message>
+    <message id="Pop_Limit">
+        <source>Pop_Limit</source>
+        <translation>La population a atteint sa limite</translation>
+    </message>
+    <message id="Peasants_Grown">
+        <source>Peasants_Grown</source>
+        <translation>Les paysans ont récolté %1</translation>
+    </message>
+    <message id="Tons_Grain">
+        <source>Tons_Grain</source>
+        <translation>tonnes de céréales</translation>
+    </message>
+    <message id="Worth">
+        <source>Worth</source>
+        <translation> d'une valeur de </translation>
+    </message>
+    <message id="Peasants_Caught">
+        <source>Peasants_Caught</source>
+        <translation>Les pêcheurs ont pris %1</translation>
+    </message>
+    <message id="Tons_Fish">
+        <source>Tons_Fish</source>
+        <translation>tonnes de poisson</translation>
+    </message>
+    <message id="You_Have_Paid">
+        <source>You_Have_Paid</source>
+        <translation>Vous avez payé </translation>
+    </message>
+    <message id="To_Sci">
+        <source>To_Sci</source>
+        <translation>aux scientifiques</translation>
+    </message>
+    <message id="To_Sol">
+        <source>To_Sol</source>
+        <translation>à l'armée</translation>
+    </message>
+    <message id="To_Ships">
+        <source>To_Ships</source>
+        <translation>à la flotte</translation>
+    </message>
+    <message id="No_Wage">
+        <source>No_Wage</source>
+        <translation>Salaires impayés : </translation>
+    </message>
+    <message id="Soldiers_Deserted">
+        <source>Soldiers_Deserted</source>
+        <translation>soldats ont déserté</translation>
+    </message>
+    <message id="Scientists_Died">
+        <source>Scientists_Died</source>
+        <translation>scientifiques ont quitté leur poste</translation>
+    </message>
+    <message id="No_Money_For_Ships">
+        <source>No_Money_For_Ships</source>
+        <translation>Pas d'argent pour la flotte : </translation>
+    </message>
+    <message id="Ships_Sold">
+        <source>Ships_Sold</source>
+        <translation>navires vendus</translation>
+    </message>
+    <message id="_103_Level">
+        <source>_103_Level</source>
+        <translation>niveaux</translation>
+    </message>
+    <message id="Discovered">
+        <source>Discovered</source>
+        <translation>atteints</translation>
+    </message>
+    <message id="Fight_With">
+        <source>Fight_With</source>
+        <translation>Bataille contre %1</translation>
+    </message>
+    <message id="Sea_Fight_With">
+        <source>Sea_Fight_With</source>
+        <translation>Bataille navale contre %1</translation>
+    </message>
+    <message id="State">
+        <source>State</source>
+        <translation>L'État</translation>
+    </message>
+    <message id="Attacked_Us">
+        <source>Attacked_Us</source>
+        <translation>nous a attaqués</translation>
+    </message>
+    <message id="Is_Destroyed">
+        <source>Is_Destroyed</source>
+        <translation>a été détruit</translation>
+    </message>
+    <message id="Pop_Den_sci">
+        <source>Pop_Den_sci</source>
+        <translation>Urbanisme</translation>
+    </message>
+    <message id="Fin_sci">
+        <source>Fin_sci</source>
+        <translation>Finances</translation>
+    </message>
+    <message id="Pop_Gr_sci">
+        <source>Pop_Gr_sci</source>
+        <translation>Démographie</translation>
+    </message>
+    <message id="War_sci">
+        <source>War_sci</source>
+        <translation>Art militaire</translation>
+    </message>
+    <message id="Agri_sci">
+        <source>Agri_sci</source>
+        <translation>Agriculture</translation>
+    </message>
+    <message id="Sci_sci">
+        <source>Sci_sci</source>
+        <translation>Science</translation>
+    </message>
+    <message id="Urb_Lvl">
+        <source>Urb_Lvl</source>
+        <translation>niveaux d'urbanisme</translation>
+    </message>
+    <message id="Demogr_Lvl">
+        <source>Demogr_Lvl</source>
+        <translation>niveaux de démographie</translation>
+    </message>
+    <message id="Agri_Lvl">
+        <source>Agri_Lvl</source>
+        <translation>niveaux d'agriculture</translation>
+    </message>
+    <message id="Fin_Lvl">
+        <source>Fin_Lvl</source>
+        <translation>niveaux de finances</translation>
+    </message>
+    <message id="War_Lvl">
+        <source>War_Lvl</source>
+        <translation>niveaux d'art militaire</translation>
+    </message>
+    <message id="Sci_Lvl">
+        <source>Sci_Lvl</source>
+        <translation>niveaux de science</translation>
+    </message>
+    <message id="c0">
+        <source>c0</source>
+        <translation>Personne</translation>
+    </message>
+    <message id="c1">
+        <source>c1</source>
+        <translation>Arvenia</translation>
+    </message>
+    <message id="c2">
+        <source>c2</source>
+        <translation>Borealis</translation>
+    </message>
+    <message id="c3">
+        <source>c3</source>
+        <translation>Calmora</translation>
+    </message>
+    <message id="c4">
+        <source>c4</source>
+        <translation>Drevania</translation>
+    </message>
+    <message id="c5">
+        <source>c5</source>
+        <translation>Elmaris</translation>
+    </message>
+    <message id="c6">
+        <source>c6</source>
+        <translation>Faldor</translation>
+    </message>
+    <message id="c7">
+        <source>c7</source>
+        <translation>Gristvale</translation>
+    </message>
+    <message id="c8">
+        <source>c8</source>
+        <translation>Harmonia</translation>
+    </message>
+    <message id="c9">
+        <source>c9</source>
+        <translation>Istria</translation>
+    </message>
+    <message id="c10">
+        <source>c10</source>
+        <translation>Jorvand</translation>
+    </message>
+    <message id="c11">
+        <source>c11</source>
+        <translation>Kaldera</translation>
+    </message>
+    <message id="c12">
+        <source>c12</source>
+        <translation>Lunaris</translation>
+    </message>
+    <message id="c13">
+        <source>c13</source>
+        <translation>Moravel</translation>
+    </message>
+    <message id="c14">
+        <source>c14</source>
+        <translation>Norrheim</translation>
+    </message>
+    <message id="c15">
+        <source>c15</source>
+        <translation>Ostmark</translation>
+    </message>
+    <message id="c16">
+        <source>c16</source>
+        <translation>Pelagia</translation>
+    </message>
+    <message id="c17">
+        <source>c17</source>
+        <translation>Quarnis</translation>
+    </message>
+    <message id="c18">
+        <source>c18</source>
+        <translation>Rhodane</translation>
+    </message>
+    <message id="c19">
+        <source>c19</source>
+        <translation>Sylvara</translation>
+    </message>
+    <message id="c20">
+        <source>c20</source>
+        <translation>Tervos</translation>
+    </message>
+</context>
+<context>
     <name>commanders</name>
     <message id="Dawdle">
         <source>Dawdle</source>

@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>base</name>
+    <message id="Terr_Gain">
+        <source>Terr_Gain</source>
+        <translation>Nosso território cresceu </translation>
+    </message>
+    <message id="Terr_Lost">
+        <source>Terr_Lost</source>
+        <translation>Perdemos </translation>
+    </message>
+    <message id="sq_miles">
+        <source>sq_miles</source>
+        <translation>milhas quadradas</translation>
+    </message>
+    <message id="Your">
+        <source>Your</source>
+        <translation>Seu </translation>
+    </message>
+    <message id="Torvane">
+        <source>Torvane</source>
+        <translation>Comandante</translation>
+    </message>
+    <message id="Has_Died">
+        <source>Has_Died</source>
+        <translation>morreu de velhice</translation>
+    </message>
+    <message id="Pop_Grown">
+        <source>Pop_Grown</source>
+        <translation>A população aumentou em %1</translation>
+    </message>
+    <message id="People">
+        <source>People</source>
+        <translation>habitantes</translation>
+    </message>
+    <message id="Pop_Limit">
+        <source>Pop_Limit</source>
+        <translation>A população atingiu o limite</translation>
+    </message>
+    <message id="Peasants_Grown">
+        <source>Peasants_Grown</source>
+        <translation>Os camponeses colheram %1</translation>
+    </message>
+    <message id="Tons_Grain">
+        <source>Tons_Grain</source>
+        <translation>toneladas de grãos</translation>
+    </message>
+    <message id="Worth">
+        <source>Worth</source>
+        <translation> no valor de </translation>
+    </message>
+    <message id="Peasants_Caught">
+        <source>Peasants_Caught</source>
+        <translation>Os pescadores pescaram %1</translation>
+    </message>
+    <message id="Tons_Fish">
+        <source>Tons_Fish</source>
+        <translation>toneladas de peixe</translation>
+    </message>
+    <message id="You_Have_Paid">
+        <source>You_Have_Paid</source>
+        <translation>Você pagou </translation>
+    </message>
+    <message id="To_Sci">
+        <source>To_Sci</source>
+        <translation>aos cientistas</translation>
+    </message>
+    <message id="To_Sol">
+        <source>To_Sol</source>
+        <translation>ao exército</translation>
+    </message>
+    <message id="To_Ships">
+        <source>To_Ships</source>
+        <translation>à frota</translation>
+    </message>
+    <message id="No_Wage">
+        <source>No_Wage</source>
+        <translation>Sem salário: </translation>
+    </message>
+    <message id="Soldiers_Deserted">
+        <source>Soldiers_Deserted</source>
+        <translation>soldados desertaram</translation>
+    </message>
+    <message id="Scientists_Died">
+        <source>Scientists_Died</source>
+        <translation>cientistas largaram o trabalho</translation>
+    </message>
+    <message id="No_Money_For_Ships">
+        <source>No_Money_For_Ships</source>
+        <translation>Sem dinheiro para a frota: </translation>
+    </message>
+    <message id="Ships_Sold">
+        <source>Ships_Sold</source>
+        <translation>navios vendidos</translation>
+    </message>
+    <message id="_103_Level">
+        <source>_103_Level</source>
+        <translation>níveis</translation>
+    </message>
+    <message id="Discovered">
+        <source>Discovered</source>
+        <translation>alcançados</translation>
+    </message>
+    <message id="Fight_With">
+        <source>Fight_With</source>
+        <translation>Batalha contra %1</translation>
+    </message>
+    <message id="Sea_Fight_With">
+        <source>Sea_Fight_With</source>
+        <translation>Batalha naval contra %1</translation>
+    </message>
+    <message id="State">
+        <source>State</source>
+        <translation>O Estado de</translation>
+    </message>
+    <message id="Attacked_Us">
+        <source>Attacked_Us</source>
+        <translation>nos atacou</translation>
+    </message>
+    <message id="Is_Destroyed">
+        <source>Is_Destroyed</source>
+        <translation>foi destruído</translation>
+    </message>
+    <message id="Pop_Den_sci">
+        <source>Pop_Den_sci</source>
+        <translation>Urbanismo</translation>
+    </message>
+    <message id="Fin_sci">
+        <source>Fin_sci</source>
+        <translation>Finanças</translation>
+    </message>
+    <message id="Pop_Gr_sci">
+        <source>Pop_Gr_sci</source>
+        <translation>Demografia</translation>
+    </message>
+    <message id="War_sci">
+        <source>War_sci</source>
+        <translation>Arte militar</translation>
+    </message>
+    <message id="Agri_sci">
+        <source>Agri_sci</source>
+        <translation>Agricultura</translation>
+    </message>
+    <message id="Sci_sci">
+        <source>Sci_sci</source>
+        <translation>Ciência</translation>
+    </message>
+    <message id="Urb_Lvl">
+        <source>Urb_Lvl</source>
+        <translation>níveis de urbanismo</translation>
+    </message>
+    <message id="Demogr_Lvl">
+        <source>Demogr_Lvl</source>
+        <translation>níveis de demografia</translation>
+    </message>
+    <message id="Agri_Lvl">
+        <source>Agri_Lvl</source>
+        <translation>níveis de agricultura</translation>
+    </message>
+    <message id="Fin_Lvl">
+        <source>Fin_Lvl</source>
+        <translation>níveis de finanças</translation>
+    </message>
+    <message id="War_Lvl">
+        <source>War_Lvl</source>
+        <translation>níveis de arte militar</translation>
+    </message>
+    <message id="Sci_Lvl">
+        <source>Sci_Lvl</source>
+        <translation>níveis de ciência</translation>
+    </message>
+    <message id="c0">
+        <source>c0</source>
+        <translation>Ninguém</translation>
+    </message>
+    <message id="c1">
+        <source>c1</source>
+        <translation>Arvenia</translation>
+    </message>
+    <message id="c2">
+        <source>c2</source>
+        <translation>Borealis</translation>
+    </message>
+    <message id="c3">
+        <source>c3</source>
+        <translation>Calmora</translation>
+    </message>
+    <message id="c4">
+        <source>c4</source>
+        <translation>Drevania</translation>
+    </message>
+    <message id="c5">
+        <source>c5</source>
+        <translation>Elmaris</translation>
+    </message>
+    <message id="c6">
+        <source>c6</source>
+        <translation>Faldor</translation>
+    </message>
+    <message id="c7">
+        <source>c7</source>
+        <translation>Gristvale</translation>
+    </message>
+    <message id="c8">
+        <source>c8</source>
+        <translation>Harmonia</translation>
+    </message>
+    <message id="c9">
+        <source>c9</source>
+        <translation>Istria</translation>
+    </message>
+    <message id="c10">
+        <source>c10</source>
+        <translation>Jorvand</translation>
+    </message>
+    <message id="c11">
+        <source>c11</source>
+        <translation>Kaldera</translation>
+    </message>
+    <message id="c12">
+        <source>c12</source>
+        <translation>Lunaris</translation>
+    </message>
+    <message id="c13">
+        <source>c13</source>
+        <translation>Moravel</translation>
+    </message>
+    <message id="c14">
+        <source>c14</source>
+        <translation>Norrheim</translation>
+    </message>
+    <message id="c15">
+        <source>c15</source>
+        <translation>Ostmark</translation>
+    </message>
+    <message id="c16">
+        <source>c16</source>
+        <translation>Pelagia</translation>
+    </message>
+    <message id="c17">
+        <source>c17</source>
+        <translation>Quarnis</translation>
+    </message>
+    <message id="c18">
+        <source>c18</source>
+        <translation>Rhodane</translation>
+    </message>
+    <message id="c19">
+        <source>c19</source>
+        <translation>Sylvara</translation>
+    </message>
+    <message id="c20">
+        <source>c20</source>
+        <translation>Tervos</translation>
+    </message>
+</context>
+<context>
     <name>commanders</name>
     <message id="Dawdle">
         <source>Dawdle</source>

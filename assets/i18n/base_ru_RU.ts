@@ -2,6 +2,261 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>base</name>
+    <message id="Terr_Gain">
+        <source>Terr_Gain</source>
+        <translation>Наша территория выросла на </translation>
+    </message>
+    <message id="Terr_Lost">
+        <source>Terr_Lost</source>
+        <translation>Мы потеряли </translation>
+    </message>
+    <message id="sq_miles">
+        <source>sq_miles</source>
+        <translation>кв. миль</translation>
+    </message>
+    <message id="Your">
+        <source>Your</source>
+        <translation>Ваш </translation>
+    </message>
+    <message id="Torvane">
+        <source>Torvane</source>
+        <translation>Полководец</translation>
+    </message>
+    <message id="Has_Died">
+        <source>Has_Died</source>
+        <translation>умер от старости</translation>
+    </message>
+    <message id="Pop_Grown">
+        <source>Pop_Grown</source>
+        <translation>Население выросло на %1</translation>
+    </message>
+    <message id="People">
+        <source>People</source>
+        <translation>чел.</translation>
+    </message>
+    <message id="Pop_Limit">
+        <source>Pop_Limit</source>
+        <translation>Население достигло предела</translation>
+    </message>
+    <message id="Peasants_Grown">
+        <source>Peasants_Grown</source>
+        <translation>Крестьяне собрали %1</translation>
+    </message>
+    <message id="Tons_Grain">
+        <source>Tons_Grain</source>
+        <translation>т зерна</translation>
+    </message>
+    <message id="Worth">
+        <source>Worth</source>
+        <translation> на сумму </translation>
+    </message>
+    <message id="Peasants_Caught">
+        <source>Peasants_Caught</source>
+        <translation>Рыбаки выловили %1</translation>
+    </message>
+    <message id="Tons_Fish">
+        <source>Tons_Fish</source>
+        <translation>т рыбы</translation>
+    </message>
+    <message id="You_Have_Paid">
+        <source>You_Have_Paid</source>
+        <translation>Вы заплатили </translation>
+    </message>
+    <message id="To_Sci">
+        <source>To_Sci</source>
+        <translation>учёным</translation>
+    </message>
+    <message id="To_Sol">
+        <source>To_Sol</source>
+        <translation>армии</translation>
+    </message>
+    <message id="To_Ships">
+        <source>To_Ships</source>
+        <translation>флоту</translation>
+    </message>
+    <message id="No_Wage">
+        <source>No_Wage</source>
+        <translation>Нет жалованья: </translation>
+    </message>
+    <message id="Soldiers_Deserted">
+        <source>Soldiers_Deserted</source>
+        <translation>солдат дезертировали</translation>
+    </message>
+    <message id="Scientists_Died">
+        <source>Scientists_Died</source>
+        <translation>учёных бросили работу</translation>
+    </message>
+    <message id="No_Money_For_Ships">
+        <source>No_Money_For_Ships</source>
+        <translation>Нет денег на флот: </translation>
+    </message>
+    <message id="Ships_Sold">
+        <source>Ships_Sold</source>
+        <translation>кораблей продано</translation>
+    </message>
+    <message id="_103_Level">
+        <source>_103_Level</source>
+        <translation>уровень</translation>
+    </message>
+    <message id="Discovered">
+        <source>Discovered</source>
+        <translation>достигнут</translation>
+    </message>
+    <message id="Fight_With">
+        <source>Fight_With</source>
+        <translation>Бой со страной %1</translation>
+    </message>
+    <message id="Sea_Fight_With">
+        <source>Sea_Fight_With</source>
+        <translation>Морской бой со страной %1</translation>
+    </message>
+    <message id="State">
+        <source>State</source>
+        <translation>Государство</translation>
+    </message>
+    <message id="Attacked_Us">
+        <source>Attacked_Us</source>
+        <translation>напало на нас</translation>
+    </message>
+    <message id="Is_Destroyed">
+        <source>Is_Destroyed</source>
+        <translation>уничтожено</translation>
+    </message>
+    <message id="Pop_Den_sci">
+        <source>Pop_Den_sci</source>
+        <translation>Градостроительство</translation>
+    </message>
+    <message id="Fin_sci">
+        <source>Fin_sci</source>
+        <translation>Финансы</translation>
+    </message>
+    <message id="Pop_Gr_sci">
+        <source>Pop_Gr_sci</source>
+        <translation>Демография</translation>
+    </message>
+    <message id="War_sci">
+        <source>War_sci</source>
+        <translation>Военное дело</translation>
+    </message>
+    <message id="Agri_sci">
+        <source>Agri_sci</source>
+        <translation>Сельское хозяйство</translation>
+    </message>
+    <message id="Sci_sci">
+        <source>Sci_sci</source>
+        <translation>Наука</translation>
+    </message>
+    <message id="Urb_Lvl">
+        <source>Urb_Lvl</source>
+        <translation>уровень градостроительства</translation>
+    </message>
+    <message id="Demogr_Lvl">
+        <source>Demogr_Lvl</source>
+        <translation>уровень демографии</translation>
+    </message>
+    <message id="Agri_Lvl">
+        <source>Agri_Lvl</source>
+        <translation>уровень сельского хозяйства</translation>
+    </message>
+    <message id="Fin_Lvl">
+        <source>Fin_Lvl</source>
+        <translation>уровень финансов</translation>
+    </message>
+    <message id="War_Lvl">
+        <source>War_Lvl</source>
+        <translation>уровень военного дела</translation>
+    </message>
+    <message id="Sci_Lvl">
+        <source>Sci_Lvl</source>
+        <translation>уровень науки</translation>
+    </message>
+    <message id="c0">
+        <source>c0</source>
+        <translation>Никто</translation>
+    </message>
+    <message id="c1">
+        <source>c1</source>
+        <translation>Арвения</translation>
+    </message>
+    <message id="c2">
+        <source>c2</source>
+        <translation>Бореалис</translation>
+    </message>
+    <message id="c3">
+        <source>c3</source>
+        <translation>Калмора</translation>
+    </message>
+    <message id="c4">
+        <source>c4</source>
+        <translation>Древания</translation>
+    </message>
+    <message id="c5">
+        <source>c5</source>
+        <translation>Эльмарис</translation>
+    </message>
+    <message id="c6">
+        <source>c6</source>
+        <translation>Фалдор</translation>
+    </message>
+    <message id="c7">
+        <source>c7</source>
+        <translation>Гриствейл</translation>
+    </message>
+    <message id="c8">
+        <source>c8</source>
+        <translation>Гармония</translation>
+    </message>
+    <message id="c9">
+        <source>c9</source>
+        <translation>Истрия</translation>
+    </message>
+    <message id="c10">
+        <source>c10</source>
+        <translation>Йорванд</translation>
+    </message>
+    <message id="c11">
+        <source>c11</source>
+        <translation>Кальдера</translation>
+    </message>
+    <message id="c12">
+        <source>c12</source>
+        <translation>Лунарис</translation>
+    </message>
+    <message id="c13">
+        <source>c13</source>
+        <translation>Моравель</translation>
+    </message>
+    <message id="c14">
+        <source>c14</source>
+        <translation>Норрхейм</translation>
+    </message>
+    <message id="c15">
+        <source>c15</source>
+        <translation>Остмарк</translation>
+    </message>
+    <message id="c16">
+        <source>c16</source>
+        <translation>Пелагия</translation>
+    </message>
+    <message id="c17">
+        <source>c17</source>
+        <translation>Кварнис</translation>
+    </message>
+    <message id="c18">
+        <source>c18</source>
+        <translation>Родан</translation>
+    </message>
+    <message id="c19">
+        <source>c19</source>
+        <translation>Сильвара</translation>
+    </message>
+    <message id="c20">
+        <source>c20</source>
+        <translation>Тервос</translation>
+    </message>
+</context>
+<context>
     <name>commanders</name>
     <message id="Dawdle">
         <source>Dawdle</source>

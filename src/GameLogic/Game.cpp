@@ -86,13 +86,14 @@ void Game::NextTurn()
         return;
     const int n = m_world->countriesNum();
     for (;;) {
-        setCurTurn(m_curTurn + 1);
-        if (m_curTurn > n) {
+        int next = m_curTurn + 1;
+        if (next > n) {
             setCurTurn(0);
             if (NextYear())
                 return;
-            setCurTurn(1);
+            next = 1;
         }
+        setCurTurn(next);
         Country* c = m_world->country(m_curTurn);
         if (!c || c->IsDead())
             continue;

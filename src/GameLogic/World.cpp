@@ -2,6 +2,8 @@
 
 #include "GameLogic/Country.h"
 
+#include <QTimer>
+
 namespace {
 // Side neighbours in the order the capture tries them.
 constexpr int kTryDx[4] = {1, 0, -1, 0};
@@ -183,7 +185,95 @@ void World::clearLastOwners()
         cell.lastOwner = 0;
 }
 
+std::vector<MapCode::Cell> World::codeCells() const
+{
+    std::vector<MapCode::Cell> cells;
+    cells.reserve(_matrix.size());
+    for (const PointState& p : _matrix)
+        cells.push_back({p.CurOwner, p.isSeaPoint});
+    return cells;
+}
+
+void World::setCells(const std::vector<MapCode::Cell>& cells)
+{
+    _matrix.clear();
+    _matrix.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        PointState p(QPoint(int(i % std::size_t(m_size)), int(i / std::size_t(m_size))));
+        p.CurOwner = cells[i].owner;
+        p.isSeaPoint = cells[i].sea;
+        _matrix.push_back(p);
+    }
+}
+
+QString World::EncodeMap(const World& world)
+{
+    return MapCode::encodeRuns(world.codeCells());
+}
+
+bool World::DecodeMap(const QString& text)
+{
+    const auto cells = MapCode::decodeRuns(text, m_size, m_countriesNum);
+    if (!cells)
+        return false;
+    setCells(*cells);
+    return true;
+}
+
+bool World::ImportWorld(int size, const QString& text, int countriesNum)
+{
+    const auto cells = MapCode::decodeRuns(text, size, countriesNum);
+    if (!cells)
+        return false;
+    CreateEmptyWorldWithCountries(size, countriesNum);
+    setCells(*cells);
+    return true;
+}
+
+QByteArray World::EncodeMapForOnline(const World& world, bool compress)
+{
+    const QByteArray bytes = MapCode::encodeBytes(world.codeCells());
+    return compress ? MapCode::deflateRaw(bytes) : bytes;
+}
+
+std::unique_ptr<World> World::DecodeWorldOnline(const QByteArray& compressed, int countriesNum,
+                                                int size)
+{
+    if (!MapCode::validShape(size, countriesNum))
+        return nullptr;
+    const auto bytes = MapCode::inflateRaw(compressed, qsizetype(size) * size);
+    if (!bytes)
+        return nullptr;
+    const auto cells = MapCode::decodeBytes(*bytes, size, countriesNum);
+    if (!cells)
+        return nullptr;
+    auto world = std::make_unique<World>();
+    world->CreateEmptyWorldWithCountries(size, countriesNum);
+    world->setCells(*cells);
+    world->CalcBorders();
+    return world;
+}
+
+bool World::UpdateWorldOnline(const QByteArray& compressed)
+{
+    const auto bytes = MapCode::inflateRaw(compressed, qsizetype(m_size) * m_size);
+    if (!bytes)
+        return false;
+    const auto cells = MapCode::decodeBytes(*bytes, m_size, m_countriesNum);
+    if (!cells)
+        return false;
+    for (std::size_t i = 0; i < _matrix.size(); ++i) {
+        PointState& p = _matrix[i];
+        p.lastOwner = p.CurOwner;
+        p.CurOwner = (*cells)[i].owner;
+        p.isSeaPoint = (*cells)[i].sea;
+    }
+    CalcBorders();
+    return true;
+}
+
 void World::pushHistory()
 {
-    // The yearly snapshot comes with the map codes.
+    QTimer::singleShot(HistoryDelayMs, this,
+                       [this] { history.append(EncodeMapForOnline(*this, false)); });
 }

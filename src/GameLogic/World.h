@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameLogic/BorderList.h"
+#include "GameLogic/MapCode.h"
 #include "GameLogic/PointState.h"
 
 class Country;
@@ -54,10 +55,23 @@ public:
     QVariant drawRes;
     QList<QByteArray> history;
 
-    // Schedules the year's map snapshot.
+    // Map codes. The decoders check their input and change nothing when it is refused.
+    static QString EncodeMap(const World& world);
+    bool DecodeMap(const QString& text);
+    bool ImportWorld(int size, const QString& text, int countriesNum);
+    static QByteArray EncodeMapForOnline(const World& world, bool compress = true);
+    static std::unique_ptr<World> DecodeWorldOnline(const QByteArray& compressed, int countriesNum,
+                                                    int size);
+    bool UpdateWorldOnline(const QByteArray& compressed);
+
+    // Takes the map snapshot of the year 300 ms from now (the timer dies with the world).
     void pushHistory();
+    static constexpr int HistoryDelayMs = 300;
 
 private:
+    std::vector<MapCode::Cell> codeCells() const;
+    void setCells(const std::vector<MapCode::Cell>& cells);
+
     void CatchPoint(int attacker, int victim, int x, int y);
     void CheckBorderPoint(int c, std::size_t pos);
     void CheckForBorder(int victim, int x, int y);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 // One connection to a room of the multiplayer service: typed messages out, and whether the link
