@@ -4,6 +4,7 @@
 
 class World;
 
-// A seeded map for the simulator: size x size cells, about water percent of them open sea, the
-// land shared among the countries by random growth from one start cell each.
+// The map of a simulated game, made by the game's map generator (random mode) seeded with the
+// game's seed and decoded from its map text as the map-creation screen does; null when the
+// generator refuses the arguments or its text does not decode.
 std::unique_ptr<World> makeMap(std::uint64_t seed, int size, int countries, double water);

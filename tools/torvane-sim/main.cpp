@@ -75,9 +75,14 @@ Result play(std::uint64_t seed, const Options& o)
 {
     Result r;
     Random::seed(seed);
+    std::unique_ptr<World> map = makeMap(seed, o.size, o.countries, o.water);
+    if (!map) {
+        r.failures << QStringLiteral("the map generator made no map");
+        return r;
+    }
     auto* game = new Game;
     Kavo::setGame(game);
-    game->setWorld(makeMap(seed, o.size, o.countries, o.water));
+    game->setWorld(std::move(map));
     World& world = *game->world();
     Country& human = *world.Countries[1];
     human.setIsRuledByAI(false);
