@@ -7,7 +7,8 @@
 // turns are planned by its own computer opponent. Games rarely keep their human country alive
 // for 200 years; once it has fallen the years go on being resolved (each further press runs the
 // computer turns and the resolution), and the press that is measured is made for the lowest
-// living country, ruled by a human from then on.
+// living country, ruled by a human from then on. The slowest press met on the way to the
+// position is reported beside it (counters slowest_press_us and slowest_press_year).
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
@@ -21,6 +22,9 @@
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -40,8 +44,15 @@ std::unique_ptr<World> generatedMap(int size)
     return world;
 }
 
+// The slowest press met on the way to the position, and the year it was made in.
+struct Worst
+{
+    double us = 0;
+    int year = 0;
+};
+
 // Plays the seeded game into the human turn of the given year; answers the human country.
-Country* playTo(int size, int year)
+Country* playTo(int size, int year, Worst& worst)
 {
     Random::seed(kSeed);
     auto* game = new Game;
@@ -55,7 +66,13 @@ Country* playTo(int size, int year)
     while (game->curYear() < year) {
         if (!human->IsDead() && game->curTurn() == human->ID())
             human->ai->DoMove();
+        const int pressYear = game->curYear();
+        const auto start = std::chrono::steady_clock::now();
         game->NextTurn();
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - start;
+        if (took.count() > worst.us)
+            worst = {took.count(), pressYear};
     }
     if (human->IsDead() || game->curTurn() != human->ID()) {
         for (int id = 1; id <= w.countriesNum(); ++id) {
@@ -76,9 +93,14 @@ void NextTurnPress(benchmark::State& state)
     const int size = int(state.range(0));
     const int year = int(state.range(1));
     int living = 0, commanders = 0;
+    // The slowest press on the way, least of all runs (a noisy machine only adds time).
+    Worst least{1e300, 0};
     for (auto _ : state) {
         state.PauseTiming();
-        playTo(size, year);
+        Worst worst;
+        playTo(size, year, worst);
+        if (worst.us < least.us)
+            least = worst;
         Game* game = Kavo::game();
         living = commanders = 0;
         for (const Country* c : game->world()->Countries) {
@@ -95,6 +117,8 @@ void NextTurnPress(benchmark::State& state)
     }
     state.counters["countries"] = living;
     state.counters["commanders"] = commanders;
+    state.counters["slowest_press_us"] = least.us > 1e299 ? 0 : least.us;
+    state.counters["slowest_press_year"] = least.year;
 }
 BENCHMARK(NextTurnPress)
     ->ArgsProduct({{200, 100, 50}, {1, 50, 200}})
