@@ -26,6 +26,28 @@ BENCHMARK(RandomWorld)
     ->ArgNames({"size", "water"})
     ->Unit(benchmark::kMillisecond);
 
+// The same maps made by the plain walks over plain lists (every entry of a list visited in full at
+// every step, members searched from the front): what the faster walks save.
+void RandomWorldPlainWalks(benchmark::State& state)
+{
+    const int size = int(state.range(0));
+    const double water = double(state.range(1));
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        Generator::Rng rng(seed++);
+        auto world = std::make_unique<Generator::World>();
+        world->setPlainLists(true);
+        Generator::Creator creator(std::move(world), rng);
+        creator.setPlainWalks(true);
+        creator.GenerateRandomWorld(size, 20, water);
+        benchmark::DoNotOptimize(creator.wrld());
+    }
+}
+BENCHMARK(RandomWorldPlainWalks)
+    ->Args({200, 60})
+    ->ArgNames({"size", "water"})
+    ->Unit(benchmark::kMillisecond);
+
 // A mask with continents of smooth outline covering about 60 % of the map, in the pixel layout
 // the map-creation screen samples (alpha, red, green, blue; white sea).
 QByteArray continents(int size)

@@ -2,8 +2,6 @@
 
 #include "GameLogic/Generator/Rng.h"
 
-#include <QDebug>
-
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +29,11 @@ Creator::Creator(std::unique_ptr<World> world, Rng& rng, const std::atomic<bool>
 bool Creator::cancelled() const
 {
     return m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
+}
+
+Creator::Outcome Creator::stopped() const
+{
+    return cancelled() ? Outcome::Cancelled : Outcome::Failed;
 }
 
 void Creator::finish(Outcome outcome)
@@ -69,12 +72,12 @@ void Creator::GenerateRandomWorld(int Size, int CountriesNum, double WaterPerc)
     _waterAmount = std::isnan(_WaterPercent) ? 0 : int(double(cells) * _WaterPercent);
     _landAmount = cells - _waterAmount;
     if (!GenerateMap()) {
-        finish(Outcome::Cancelled);
+        finish(stopped());
         return;
     }
     if (_WaterPercent > 0) {
         if (!GenerateWater()) {
-            finish(Outcome::Cancelled);
+            finish(stopped());
             return;
         }
         for (PointState& p : w._matrix)
@@ -111,7 +114,7 @@ void Creator::GenerateRealWorld(int Size, int CountriesNum, const QByteArray& Re
         return;
     }
     if (!GenerateMap()) {
-        finish(Outcome::Cancelled);
+        finish(stopped());
         return;
     }
     for (PointState& p : w._matrix)

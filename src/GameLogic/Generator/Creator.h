@@ -24,6 +24,7 @@ public:
         TooMuchSea, // a traced mask more than half sea: no world
         Refused,    // arguments outside what a map can be made of: no world
         Cancelled,  // asked to stop before the end: no world
+        Failed,     // a stage could not go on (growth stuck): no world
     };
 
     static constexpr int kMaxSize = 1024;
@@ -71,6 +72,7 @@ private:
     void CheckBorderPoint(int id, std::size_t pos);
     void CheckForBorder(int victim, int cell);
     bool cancelled() const;
+    Outcome stopped() const;
     void finish(Outcome outcome);
 
     std::unique_ptr<World> m_world;

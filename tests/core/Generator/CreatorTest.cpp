@@ -64,10 +64,18 @@ struct Generated
     std::vector<int> final;
 };
 
+// A world whose lists search themselves from the front when plain is set.
+std::unique_ptr<World> plainWorld(bool plain)
+{
+    auto w = std::make_unique<World>();
+    w->setPlainLists(plain);
+    return w;
+}
+
 Generated randomWorld(int size, int n, double water, std::uint64_t seed, bool plain = false)
 {
     Rng rng(seed);
-    Creator creator(std::make_unique<World>(), rng);
+    Creator creator(plainWorld(plain), rng);
     creator.setPlainWalks(plain);
     creator.GenerateRandomWorld(size, n, water);
     return {creator.outcome(),
@@ -92,7 +100,7 @@ Generated tracedWorld(int size, int n, const QByteArray& mask, std::uint64_t see
                       bool plain = false)
 {
     Rng rng(seed);
-    Creator creator(std::make_unique<World>(), rng);
+    Creator creator(plainWorld(plain), rng);
     creator.setPlainWalks(plain);
     creator.GenerateRealWorld(size, n, mask);
     return {creator.outcome(),
@@ -187,7 +195,8 @@ TEST(Creator, TheSameSeedMakesTheSameMap)
     EXPECT_NE(randomWorld(40, 6, 50, 9).text, randomWorld(40, 6, 50, 10).text);
 }
 
-// The walks that skip entries known to yield nothing must give the very map of the plain walks.
+// The walks that skip entries known to yield nothing, and the lists that know their members, must
+// give the very map of the plain walks over plain lists.
 TEST(Creator, FastWalksGiveTheMapsOfThePlainWalks)
 {
     struct Case
