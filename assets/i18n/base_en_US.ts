@@ -257,6 +257,57 @@
     </message>
 </context>
 <context>
+    <name>shell</name>
+    <message id="MM_Title">
+        <source>MM_Title</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="MM_NewGame">
+        <source>MM_NewGame</source>
+        <translation>New game</translation>
+    </message>
+    <message id="MM_Online">
+        <source>MM_Online</source>
+        <translation>Online game</translation>
+    </message>
+    <message id="MM_Load">
+        <source>MM_Load</source>
+        <translation>Load game</translation>
+    </message>
+    <message id="MM_Ratings">
+        <source>MM_Ratings</source>
+        <translation>Ratings</translation>
+    </message>
+    <message id="MM_Rules">
+        <source>MM_Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="MM_Authors">
+        <source>MM_Authors</source>
+        <translation>Authors</translation>
+    </message>
+    <message id="Music_On">
+        <source>Music_On</source>
+        <translation>Music: on</translation>
+    </message>
+    <message id="Music_Off">
+        <source>Music_Off</source>
+        <translation>Music: off</translation>
+    </message>
+    <message id="Msg_Ok">
+        <source>Msg_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Msg_Cancel">
+        <source>Msg_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="_001_rank">
+        <source>_001_rank</source>
+        <translation>Recruit</translation>
+    </message>
+</context>
+<context>
     <name>commanders</name>
     <message id="Dawdle">
         <source>Dawdle</source>

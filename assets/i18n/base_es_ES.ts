@@ -257,6 +257,57 @@
     </message>
 </context>
 <context>
+    <name>shell</name>
+    <message id="MM_Title">
+        <source>MM_Title</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="MM_NewGame">
+        <source>MM_NewGame</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message id="MM_Online">
+        <source>MM_Online</source>
+        <translation>Partida en línea</translation>
+    </message>
+    <message id="MM_Load">
+        <source>MM_Load</source>
+        <translation>Cargar partida</translation>
+    </message>
+    <message id="MM_Ratings">
+        <source>MM_Ratings</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message id="MM_Rules">
+        <source>MM_Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message id="MM_Authors">
+        <source>MM_Authors</source>
+        <translation>Autores</translation>
+    </message>
+    <message id="Music_On">
+        <source>Music_On</source>
+        <translation>Música: sí</translation>
+    </message>
+    <message id="Music_Off">
+        <source>Music_Off</source>
+        <translation>Música: no</translation>
+    </message>
+    <message id="Msg_Ok">
+        <source>Msg_Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="Msg_Cancel">
+        <source>Msg_Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="_001_rank">
+        <source>_001_rank</source>
+        <translation>Recluta</translation>
+    </message>
+</context>
+<context>
     <name>commanders</name>
     <message id="Dawdle">
         <source>Dawdle</source>

@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -103,6 +104,10 @@ public:
     WarlordInfo* BuyWarLord(int id, int age, int skill, int speed,
                             const QString& name = QStringLiteral("AIgen"));
     void Die(Country* killer);
+
+    // The stored form of the country, and its rebuilding from a checked record.
+    QJsonObject ExportCountry() const;
+    void ImportCountry(const QJsonObject& record);
 
     // Commanders of a destroyed country stay alive, out of its list, until the year's resolution
     // that may still hold them in its action list has ended.

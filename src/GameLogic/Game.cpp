@@ -4,6 +4,7 @@
 #include "GameLogic/Country.h"
 #include "GameLogic/GameEvents/EventManager.h"
 #include "GameLogic/GameEvents/StatisticManager.h"
+#include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/Science.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
@@ -186,6 +187,59 @@ bool Game::VictoryCheck()
         return false;
     setWinner(first);
     Q_EMIT game_over();
+    return true;
+}
+
+SaveGameData Game::getSaveData()
+{
+    setSaveCount(Num::add(m_saveCount, 1));
+    SaveGameData r;
+    const World& w = *m_world;
+    r.CountriesNum = w.countriesNum();
+    r.WorldSize = w.size();
+    r.CurTurn = m_curTurn;
+    r.CurYear = m_curYear;
+    r.SaveCount = m_saveCount;
+    r.countries.append(QJsonValue());
+    for (int id = 1; id <= w.countriesNum(); ++id)
+        r.countries.append(w.Countries[std::size_t(id)]->ExportCountry());
+    r.matrixFile = World::EncodeMap(w);
+    for (const TorEventPtr& e : EventManager::events())
+        r.events.append(e->Export());
+    return r;
+}
+
+bool Game::loadGame(const SaveGameData& record, QString* why)
+{
+    QString problem = record.check();
+    if (problem.isEmpty() && Kavo::game() != this)
+        problem = QStringLiteral("the game being loaded is not the running one");
+    if (why)
+        *why = problem;
+    if (!problem.isEmpty())
+        return false;
+
+    auto world = std::make_unique<World>();
+    world->ImportWorld(record.WorldSize, record.matrixFile, record.CountriesNum);
+    setWorld(std::move(world));
+    setCurTurn(record.CurTurn);
+    setCurYear(record.CurYear);
+    setSaveCount(record.SaveCount);
+    CalcTerrAmount();
+    m_world->CalcBorders();
+    for (int id = 1; id <= record.CountriesNum; ++id) {
+        const QJsonValue v = record.countries.at(id);
+        if (v.isObject())
+            m_world->Countries[std::size_t(id)]->ImportCountry(v.toObject());
+    }
+    TorEventList log;
+    for (const QJsonValue& v : record.events) {
+        auto e = std::make_shared<TorEvent>(nullptr, QString());
+        e->Import(v.toObject());
+        log.append(e);
+    }
+    EventManager::replace(log);
+    m_stats = std::make_unique<StatisticManager>(record.CountriesNum, record.CurYear);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Country;
+class SaveGameData;
 class StatisticManager;
 class World;
 
@@ -61,6 +62,12 @@ public:
     void NextTurn();
     bool NextYear();
     void CalcTerrAmount();
+
+    // A record of the running game; counts this save.
+    SaveGameData getSaveData();
+    // Turns this new game, already the running one, into the saved game. A record that does not
+    // check out is refused and nothing changes; `why` names the problem.
+    bool loadGame(const SaveGameData& record, QString* why = nullptr);
 
 Q_SIGNALS:
     void next_turn();

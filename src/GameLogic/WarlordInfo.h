@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -87,6 +88,10 @@ public:
 
     // Reads a WarlordInfoLine: w|Name|ID|Age|Morale|Skill|Speed|Soldiers|Ships|Action|Target.
     void setInfo(const QString& line);
+
+    // The stored form of the commander, and its reading from a checked record.
+    QJsonObject Export() const;
+    void Import(const QJsonObject& record);
 
 Q_SIGNALS:
     void changed();

@@ -1,11 +1,25 @@
 #include "GameLogic/GameEvents/StatisticManager.h"
 
-// A game set up before its first year starts its series at year 1.
+#include "GameLogic/Game.h"
+#include "GameLogic/World.h"
+#include "Kavo.h"
+
 StatisticManager::StatisticManager(int countriesNum, int startYear)
-    : m_countriesNum(countriesNum), m_startYear(startYear < 1 ? 1 : startYear)
-{}
+    : m_startYear(startYear == 0 ? 1 : startYear)
+{
+    for (int id = 0; id <= countriesNum; ++id)
+        CountryStats.emplace_back(id);
+    if (startYear != 0)
+        Collect();
+}
 
 void StatisticManager::Collect()
 {
-    // The series themselves come with the statistics chart's data.
+    Game* game = Kavo::game();
+    World* world = game ? game->world() : nullptr;
+    if (!world)
+        return;
+    for (std::size_t id = 1; id < CountryStats.size(); ++id)
+        if (Country* c = world->country(int(id)))
+            CountryStats[id].record(*c);
 }

@@ -1,18 +1,22 @@
 #pragma once
+#include <vector>
 
-// The yearly statistics of one running game.
+#include "GameLogic/GameEvents/Statistic.h"
+
+// The yearly statistics of one running game, kept in memory only.
 class StatisticManager
 {
 public:
-    StatisticManager(int countriesNum, int startYear);
+    // A start year of 0 means a new game: the series start at year 1 and nothing is recorded
+    // yet. Any other start year (a loaded game) records the current figures at once.
+    explicit StatisticManager(int countriesNum, int startYear = 0);
 
+    std::vector<Statistic> CountryStats;
     int StartYear() const { return m_startYear; }
-    int countriesNum() const { return m_countriesNum; }
 
-    // Records this year's value of every series.
+    // Records this year's value of every series of countries 1..N of the running game.
     void Collect();
 
 private:
-    int m_countriesNum;
     int m_startYear;
 };

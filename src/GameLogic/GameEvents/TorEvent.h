@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,7 +8,7 @@
 
 #include "GameLogic/GameEvents/FightInfo.h"
 
-class Country;
+#include "GameLogic/Country.h"
 
 // One entry of the event log: for one country or for everybody, with its finished text, colour
 // and icon, and the battle record of a battle entry.
@@ -37,6 +38,10 @@ public:
     void setColor(int v);
     void setIcon(const QString& v);
     void setFightInfo(std::shared_ptr<FightInfo> f);
+
+    // The stored form of the entry, and its reading from a checked record.
+    QJsonObject Export() const;
+    void Import(const QJsonObject& record);
 
 Q_SIGNALS:
     void changed();

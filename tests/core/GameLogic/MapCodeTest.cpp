@@ -1,4 +1,6 @@
 #include "GameLogic/MapCode.h"
+#include "GameLogic/Generator/Creator.h"
+#include "GameLogic/Generator/Rng.h"
 #include "support/TestWorld.h"
 
 #include <QElapsedTimer>
@@ -219,4 +221,20 @@ TEST(MapCode, EveryResolvedYearLeavesASnapshot)
     g->NextTurn();
     EXPECT_TRUE(QTest::qWaitFor([&] { return g->world()->history.size() == 2; }, 2000));
     EXPECT_EQ(g->world()->history.last(), World::EncodeMapForOnline(*g->world(), false));
+}
+
+TEST(MapCode, GeneratedMapsReadBackIntoTheGamesWorld)
+{
+    // The generator writes its result with an encoder of its own; the game's decoder must read it
+    // and write the same text back.
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        Generator::Rng rng(seed);
+        Generator::Creator creator(std::make_unique<Generator::World>(), rng);
+        creator.GenerateRandomWorld(40, 8, 30);
+        ASSERT_EQ(creator.outcome(), Generator::Creator::Outcome::Done);
+        const QString text = Generator::World::EncodeMap(creator.wrld());
+        World w;
+        ASSERT_TRUE(w.ImportWorld(40, text, 8)) << seed;
+        EXPECT_EQ(World::EncodeMap(w), text);
+    }
 }

@@ -1,0 +1,165 @@
+import QtQuick
+import Torvane
+
+// The main menu: the title, six entries, the language flag and the music switch over the world.
+ScrMainMenuBase {
+    id: menu
+    objectName: "ScrMainMenu"
+
+    state: menu.stateForHeight(height)
+    Component.onCompleted: {
+        titleAnimation.start()
+        rot.start()
+    }
+
+    states: [
+        State { name: "normal" },
+        State {
+            name: "small"
+            PropertyChanges { target: titleLabel; font.pixelSize: 60; anchors.topMargin: 6 }
+            PropertyChanges { target: buttons; anchors.verticalCenterOffset: 20; spacing: 12 }
+            PropertyChanges { target: btn1; fSize: 22 }
+            PropertyChanges { target: btn2; fSize: 22 }
+            PropertyChanges { target: btn3; fSize: 22 }
+            PropertyChanges { target: btn4; fSize: 22 }
+            PropertyChanges { target: btn5; fSize: 22 }
+            PropertyChanges { target: btn6; fSize: 22 }
+        }
+    ]
+
+    ScreenSkin {
+        host: menu
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/Images/MenuBackground.svg"
+            sourceSize: Qt.size(1200, 1200)
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: false
+        }
+
+        // Decorations: a radar sweeping over the sea.
+        Item {
+            id: decorations
+            width: Math.min(menu.width, menu.height) * 0.9
+            height: width
+            anchors.centerIn: parent
+            opacity: 0.5
+
+            Repeater {
+                model: 3
+                Rectangle {
+                    id: ring
+                    required property int index
+                    anchors.centerIn: parent
+                    width: ring.parent.width * (ring.index + 1) / 3
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border { color: Colors.c300; width: 1.5 }
+                    opacity: 0.7 - ring.index * 0.15
+                }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: decorations.width; height: 1.5
+                color: Colors.c300; opacity: 0.4
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 1.5; height: decorations.height
+                color: Colors.c300; opacity: 0.4
+            }
+            Item {
+                id: sweep
+                anchors.fill: parent
+                // Turns with a power easing and starts over whenever it ends, for as long as the
+                // menu is shown.
+                RotationAnimator {
+                    id: rot
+                    target: sweep
+                    from: 0
+                    to: 360
+                    duration: 9000
+                    easing.type: Easing.InOutQuad
+                    onFinished: {
+                        rot.stop()
+                        rot.start()
+                    }
+                }
+                Rectangle {
+                    id: radarWave
+                    x: parent.width / 2
+                    y: parent.height / 2 - 1
+                    width: parent.width / 2
+                    height: 3
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#00000000" }
+                        GradientStop { position: 1; color: Colors.c200 }
+                    }
+                }
+            }
+        }
+
+        Text {
+            id: titleLabel
+            objectName: "Title"
+            text: qsTrId("MM_Title")
+            color: Colors.c50
+            style: Text.Raised
+            styleColor: Colors.c700
+            font { family: "Roboto"; pixelSize: 72; weight: Font.Bold }
+            height: Math.ceil(font.pixelSize * 1.15)
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 30
+            width: Math.min(implicitWidth, menu.width - 24)
+            horizontalAlignment: Text.AlignHCenter
+            anchors { top: parent.top; topMargin: 60; horizontalCenter: parent.horizontalCenter }
+            SequentialAnimation {
+                id: titleAnimation
+                NumberAnimation { target: titleLabel; property: "opacity"; from: 0; to: 1; duration: 700
+                    easing.type: Easing.OutCubic }
+                NumberAnimation { target: titleLabel; property: "scale"; from: 1; to: 1.06; duration: 250 }
+                NumberAnimation { target: titleLabel; property: "scale"; to: 1; duration: 350
+                    easing.type: Easing.OutBack }
+            }
+        }
+
+        Column {
+            id: buttons
+            objectName: "buttons"
+            anchors { centerIn: parent; verticalCenterOffset: 50 }
+            spacing: 18
+
+            MainMenuBtn { id: btn1; objectName: "btn1"; btnText: qsTrId("MM_NewGame")
+                anchors.horizontalCenter: parent.horizontalCenter
+                enabled: menu.entryAvailable(1); onClicked: menu.openEntry(1) }
+            MainMenuBtn { id: btn2; objectName: "btn2"; btnText: qsTrId("MM_Online")
+                anchors.horizontalCenter: parent.horizontalCenter
+                enabled: menu.entryAvailable(2); onClicked: menu.openEntry(2) }
+            MainMenuBtn { id: btn3; objectName: "btn3"; btnText: qsTrId("MM_Load")
+                anchors.horizontalCenter: parent.horizontalCenter
+                enabled: menu.entryAvailable(3); onClicked: menu.openEntry(3) }
+            MainMenuBtn { id: btn4; objectName: "btn4"; btnText: qsTrId("MM_Ratings")
+                anchors.horizontalCenter: parent.horizontalCenter
+                enabled: menu.entryAvailable(4); onClicked: menu.openEntry(4) }
+            MainMenuBtn { id: btn5; objectName: "btn5"; btnText: qsTrId("MM_Rules")
+                anchors.horizontalCenter: parent.horizontalCenter
+                enabled: menu.entryAvailable(5); onClicked: menu.openEntry(5) }
+            MainMenuBtn { id: btn6; objectName: "btn6"; btnText: qsTrId("MM_Authors")
+                anchors.horizontalCenter: parent.horizontalCenter
+                enabled: menu.entryAvailable(6); onClicked: menu.openEntry(6) }
+        }
+
+        LangChanger {
+            objectName: "langChanger"
+            anchors { left: parent.left; top: parent.top; margins: 10 }
+        }
+        SoundBtn {
+            objectName: "soundBtn"
+            anchors { right: parent.right; top: parent.top; margins: 10 }
+        }
+    }
+}

@@ -1,0 +1,100 @@
+// The root application: embeds the fonts, settles the language, builds the long-lived services
+// (store, sound, ads) and shows the root view in a window.
+#include "Kavo.h"
+#include "KavoView.h"
+#include "Settings.h"
+#include "UIcontrols/LangChanger.h"
+#include "UIcontrols/SoundBtn.h"
+#include "platform/gui/DesktopAds.h"
+#include "platform/gui/QtAudio.h"
+
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TorvanePlugin)
+
+Q_LOGGING_CATEGORY(lcStartup, "torvane.startup", QtWarningMsg)
+
+namespace {
+
+QQmlEngine* g_engine = nullptr;
+
+double screenDpi()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->physicalDotsPerInch() : 160.0;
+}
+
+void retranslate()
+{
+    if (g_engine)
+        g_engine->retranslate();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Settings::startClock();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Torvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Torvane"));
+
+    for (const char* f : {":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf",
+                          ":/fonts/Roboto-Bold.ttf", ":/fonts/TorvaneIcons.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+
+    Kavo::setDpiSource(&screenDpi);
+    QtAudio audio(QUrl(QStringLiteral("qrc:/sounds/turn.wav")));
+    SoundBtn::setAudio(&audio);
+    DesktopAds ads;
+    KavoView::setAds(&ads);
+
+    // The language is settled before the first text is shown.
+    LangChanger::settle(LangChanger::deviceLanguage());
+
+    QQuickView view;
+    g_engine = view.engine();
+    g_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    LangChanger::setRetranslate(&retranslate);
+    view.setTitle(QStringLiteral("Torvane"));
+    view.setColor(QColor(0x0b, 0x0b, 0x2b));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    view.resize(360, 640); // a phone held upright, on a desktop
+#endif
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&view] {
+            static bool first = true;
+            if (first && KavoView::app() && KavoView::app()->curScreen()) {
+                first = false;
+                qCDebug(lcStartup, "first menu frame at %lld ms since epoch (%lld ms after main)",
+                        QDateTime::currentMSecsSinceEpoch(), Settings::msSinceStart());
+            }
+        },
+        Qt::DirectConnection);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Torvane/Kavo.qml")));
+    if (view.status() == QQuickView::Error)
+        return 1;
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    view.showFullScreen();
+#else
+    view.show();
+#endif
+
+    const int rc = QGuiApplication::exec();
+    LangChanger::setRetranslate(nullptr);
+    g_engine = nullptr;
+    SoundBtn::setAudio(nullptr);
+    KavoView::setAds(nullptr);
+    Kavo::reset();
+    return rc;
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Torvane
+
+Item {
+    id: top
+    width: 360
+    height: 640
+
+    Rectangle { anchors.fill: parent; color: "#0b0b2b" }
+
+    Column {
+        x: 20; y: 40
+        spacing: 24
+        FatHSlider {
+            id: fat
+            width: 228
+            from: 0; to: 10; value: 3
+            slText: "Countries"
+        }
+        HSliderSkin {
+            id: plain
+            width: 228
+            from: 0; to: 10; value: 7
+        }
+        FatHSlider {
+            id: off
+            width: 228
+            from: 0; to: 100; value: 40
+            slText: "Map size"
+            enabled: false
+        }
+    }
+
+    Component {
+        id: shortLived
+        FatHSlider { width: 228; from: 0; to: 10 }
+    }
+
+    SignalSpy { id: dragged; target: fat; signalName: "trackDragged" }
+    SignalSpy { id: finished; target: fat; signalName: "trackDragFinished" }
+
+    TestCase {
+        name: "Slider"
+        when: windowShown
+
+        function init() {
+            dragged.clear()
+            finished.clear()
+        }
+
+        function test_trackDragFollowsTheFingerBeyondTheEnds() {
+            mousePress(fat, 114, 24)
+            verify(KavoGlobal.noSwipe)
+            tryVerify(function() { return dragged.count >= 3 })
+            compare(dragged.signalArguments[dragged.count - 1][0], 5)
+            compare(fat.value, 5)
+            mouseMove(fat, 124, 24)
+            tryCompare(fat, "value", 6)
+            mouseMove(fat, 0, 24)
+            tryVerify(function() { return dragged.signalArguments[dragged.count - 1][0] === -1 })
+            compare(fat.value, 0) // the control itself stays in range
+            mouseMove(fat, 400, 24)
+            tryVerify(function() { return dragged.signalArguments[dragged.count - 1][0] > 10 })
+            // Let go far outside the slider.
+            mouseRelease(fat, 400, 300)
+            verify(!KavoGlobal.noSwipe)
+            compare(finished.count, 1)
+            var n = dragged.count
+            wait(50)
+            compare(dragged.count, n)
+        }
+
+        function test_holdingStillStillReportsEveryFrame() {
+            mousePress(fat, 14, 24)
+            tryVerify(function() { return dragged.count >= 4 })
+            for (var i = 0; i < dragged.count; ++i)
+                compare(dragged.signalArguments[i][0], 0)
+            mouseRelease(fat, 14, 24)
+        }
+
+        function test_plainSliderDragsToo() {
+            mousePress(plain, 214, 24)
+            tryCompare(plain, "value", 10)
+            verify(KavoGlobal.noSwipe)
+            mouseRelease(plain, 214, 24)
+            verify(!KavoGlobal.noSwipe)
+        }
+
+        function test_sliderLeavingMidDragEndsIt() {
+            var s = createTemporaryObject(shortLived, top)
+            mousePress(s, 50, 24)
+            verify(KavoGlobal.noSwipe)
+            s.parent = null
+            tryVerify(function() { return !KavoGlobal.noSwipe })
+            s.destroy()
+        }
+
+        function test_disabledSliderShowsNoCaptionNorThumb() {
+            compare(off.state, "disabled")
+            verify(!findChild(off, "thumb").visible)
+            verify(!findChild(off, "caption").visible)
+            verify(!findChild(off, "valueLabel").visible)
+            verify(findChild(fat, "caption").visible)
+        }
+
+        function test_screenshots() {
+            var sizes = [[360, 640], [640, 360], [800, 1280]]
+            for (var s = 0; s < sizes.length; ++s) {
+                top.Window.window.width = sizes[s][0]
+                top.Window.window.height = sizes[s][1]
+                top.width = sizes[s][0]
+                top.height = sizes[s][1]
+                waitForRendering(top)
+                grabImage(top).save(screenshotDir + "/Sliders_" + sizes[s][0] + "x" + sizes[s][1] + ".png")
+            }
+        }
+    }
+}
