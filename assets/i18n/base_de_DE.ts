@@ -307,4 +307,31 @@
         <translation>Rekrut</translation>
     </message>
 </context>
+<context>
+    <name>commanders</name>
+    <message id="Dawdle">
+        <source>Dawdle</source>
+        <translation>Trödeln</translation>
+    </message>
+    <message id="Defend">
+        <source>Defend</source>
+        <translation>Verteidigen</translation>
+    </message>
+    <message id="Explore">
+        <source>Explore</source>
+        <translation>Erkunden</translation>
+    </message>
+    <message id="Rest">
+        <source>Rest</source>
+        <translation>Ausruhen</translation>
+    </message>
+    <message id="Study">
+        <source>Study</source>
+        <translation>Lernen</translation>
+    </message>
+    <message id="Attack">
+        <source>Attack</source>
+        <translation>Angreifen</translation>
+    </message>
+</context>
 </TS>

@@ -307,4 +307,31 @@
         <translation>Recruit</translation>
     </message>
 </context>
+<context>
+    <name>commanders</name>
+    <message id="Dawdle">
+        <source>Dawdle</source>
+        <translation>Dawdle</translation>
+    </message>
+    <message id="Defend">
+        <source>Defend</source>
+        <translation>Defend</translation>
+    </message>
+    <message id="Explore">
+        <source>Explore</source>
+        <translation>Explore</translation>
+    </message>
+    <message id="Rest">
+        <source>Rest</source>
+        <translation>Rest</translation>
+    </message>
+    <message id="Study">
+        <source>Study</source>
+        <translation>Study</translation>
+    </message>
+    <message id="Attack">
+        <source>Attack</source>
+        <translation>Attack</translation>
+    </message>
+</context>
 </TS>

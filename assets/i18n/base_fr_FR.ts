@@ -307,4 +307,31 @@
         <translation>Recrue</translation>
     </message>
 </context>
+<context>
+    <name>commanders</name>
+    <message id="Dawdle">
+        <source>Dawdle</source>
+        <translation>Flâner</translation>
+    </message>
+    <message id="Defend">
+        <source>Defend</source>
+        <translation>Défendre</translation>
+    </message>
+    <message id="Explore">
+        <source>Explore</source>
+        <translation>Explorer</translation>
+    </message>
+    <message id="Rest">
+        <source>Rest</source>
+        <translation>Se reposer</translation>
+    </message>
+    <message id="Study">
+        <source>Study</source>
+        <translation>Étudier</translation>
+    </message>
+    <message id="Attack">
+        <source>Attack</source>
+        <translation>Attaquer</translation>
+    </message>
+</context>
 </TS>

@@ -307,4 +307,31 @@
         <translation>Recluta</translation>
     </message>
 </context>
+<context>
+    <name>commanders</name>
+    <message id="Dawdle">
+        <source>Dawdle</source>
+        <translation>Oziare</translation>
+    </message>
+    <message id="Defend">
+        <source>Defend</source>
+        <translation>Difendere</translation>
+    </message>
+    <message id="Explore">
+        <source>Explore</source>
+        <translation>Esplorare</translation>
+    </message>
+    <message id="Rest">
+        <source>Rest</source>
+        <translation>Riposare</translation>
+    </message>
+    <message id="Study">
+        <source>Study</source>
+        <translation>Studiare</translation>
+    </message>
+    <message id="Attack">
+        <source>Attack</source>
+        <translation>Attaccare</translation>
+    </message>
+</context>
 </TS>

@@ -307,4 +307,31 @@
         <translation>Recruta</translation>
     </message>
 </context>
+<context>
+    <name>commanders</name>
+    <message id="Dawdle">
+        <source>Dawdle</source>
+        <translation>Vadiar</translation>
+    </message>
+    <message id="Defend">
+        <source>Defend</source>
+        <translation>Defender</translation>
+    </message>
+    <message id="Explore">
+        <source>Explore</source>
+        <translation>Explorar</translation>
+    </message>
+    <message id="Rest">
+        <source>Rest</source>
+        <translation>Descansar</translation>
+    </message>
+    <message id="Study">
+        <source>Study</source>
+        <translation>Estudar</translation>
+    </message>
+    <message id="Attack">
+        <source>Attack</source>
+        <translation>Atacar</translation>
+    </message>
+</context>
 </TS>

@@ -114,6 +114,14 @@ void Country::removeWarlord(WarlordInfo* w)
     delete w;
 }
 
+bool Country::takeWarlord(WarlordInfo* w)
+{
+    if (!m_warlords.removeOne(w))
+        return false;
+    Q_EMIT warlordsChanged();
+    return true;
+}
+
 int Country::GrainInc() const
 {
     const double a = coeffOf(sci, &Science::Agriculture, 1);

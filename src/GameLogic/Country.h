@@ -76,6 +76,9 @@ public:
     void appendWarlord(WarlordInfo* w);
     // Removes the commander from the list and deletes it.
     void removeWarlord(WarlordInfo* w);
+    // Removes the commander from the list and keeps it as a child until it is deleted (a
+    // dismissal, which the interface may ask for from inside the commander's own call).
+    bool takeWarlord(WarlordInfo* w);
     int LastWl_ID() const { return m_lastWlId; }
     void setLastWl_ID(int v) { m_lastWlId = v; }
 

@@ -1,6 +1,39 @@
 #include "GameLogic/WarlordInfo.h"
 
 #include "GameLogic/Country.h"
+#include "GameLogic/Economy.h"
+#include "GameLogic/Fight.h"
+#include "GameLogic/Game.h"
+#include "GameLogic/Science.h"
+#include "GameLogic/ScienceBranch.h"
+#include "GameLogic/World.h"
+#include "GameLogic/torUtils.h"
+#include "Kavo.h"
+#include "net/OnlineGameData.h"
+#include "utils/Num.h"
+#include "utils/Str.h"
+#include "utils/TextFields.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double warTechCoeff(const Country* c)
+{
+    return (c && c->sci) ? c->sci->WarTech->Coeff() : 1.0;
+}
+
+bool holds(const QList<OrderChoice>& list, int target)
+{
+    return std::any_of(list.begin(), list.end(), [target](const OrderChoice& o) {
+        return o.order == WarlordInfo::ATTACK && o.target == target;
+    });
+}
+
+} // namespace
 
 WarlordInfo::WarlordInfo(Country* country) : QObject(nullptr), m_country(country) {}
 
@@ -24,10 +57,167 @@ TOR_SETTER(int, setSoldiers, m_soldiers)
 TOR_SETTER(int, setShips, m_ships)
 #undef TOR_SETTER
 
+QList<OrderChoice> WarlordInfo::OrdersList() const
+{
+    QList<OrderChoice> out;
+    const int own = m_country ? m_country->ID() : 0;
+    if (m_country) {
+        for (int id : m_country->Neighbors)
+            if (id != own)
+                out.append({ATTACK, id});
+        for (int id : m_country->SeaNeighbors) {
+            if (id == 0)
+                out.append({EXPLORE, 0});
+            else if (id != own && !holds(out, id))
+                out.append({ATTACK, id});
+        }
+    }
+    out.append({DEFEND, 0});
+    out.append({REST, 0});
+    out.append({STUDY, 0});
+    return out;
+}
+
+QVariantList WarlordInfo::ordersVariantList() const
+{
+    QVariantList out;
+    for (const OrderChoice& o : OrdersList())
+        out.append(QVariant::fromValue(o));
+    return out;
+}
+
+QString WarlordInfo::Orders(int code, int target) const
+{
+    switch (code) {
+    case DAWDLE:
+        return Str::getBase("Dawdle");
+    case DEFEND:
+        return Str::getBase("Defend");
+    case EXPLORE:
+        return Str::getBase("Explore");
+    case REST:
+        return Str::getBase("Rest");
+    case STUDY:
+        return Str::getBase("Study");
+    case ATTACK:
+        return Str::getBase("Attack") + QLatin1Char(' ') +
+               (target >= 1 ? torUtils::GetCountryName(target) : QString());
+    default:
+        return QString::number(m_action);
+    }
+}
+
+void WarlordInfo::DoSomething()
+{
+    setAction(m_morale < 90 ? REST : STUDY);
+}
+
 void WarlordInfo::DoAction()
 {
-    // The standing orders come with the commanders' rules; until then a commander only ages.
-    if (m_country && m_country->IsDead())
+    // A commander gathered for the year before its country fell in the same year does nothing.
+    if (!m_country || m_country->IsDead())
         return;
-    setAge(m_age + 1);
+    switch (m_action) {
+    case DAWDLE:
+        setMorale(Num::sub(m_morale, 1));
+        DoSomething();
+        break;
+    case DEFEND:
+        setMorale(Num::sub(m_morale, 1));
+        break;
+    case EXPLORE:
+        if (Game* g = Kavo::game(); g && g->world())
+            g->world()->TakeArea(m_country->ID(), 0, CaptureSea(), true);
+        setMorale(Num::sub(m_morale, 2));
+        break;
+    case REST:
+        setMorale(Num::toInt(double(m_morale) + 11 - m_age / 10.0));
+        break;
+    case STUDY:
+        setSkill(Num::toInt(double(m_skill) + 7 - m_age / 10.0));
+        setMorale(Num::sub(m_morale, 1));
+        if (m_skill == 100)
+            setAction(REST);
+        break;
+    case ATTACK:
+        if (Game* g = Kavo::game(); g && g->world())
+            Fight::Do(this, g->world()->country(m_target));
+        break;
+    default:
+        break; // an order code from a bad record: the commander only ages
+    }
+    setAge(Num::add(m_age, 1));
+    setMorale(std::clamp(m_morale, 0, 100));
+}
+
+void WarlordInfo::FreeUnits()
+{
+    if (!m_country)
+        return;
+    Economy* eco = m_country->eco;
+    eco->setSoldiers(Num::add(eco->soldiers(), m_soldiers));
+    eco->setShips(Num::add(eco->ships(), m_ships));
+    setSoldiers(0);
+    setShips(0);
+}
+
+void WarlordInfo::GetAllSoldiers()
+{
+    if (!m_country)
+        return;
+    Economy* eco = m_country->eco;
+    setSoldiers(Num::add(m_soldiers, eco->soldiers()));
+    eco->setSoldiers(0);
+}
+
+void WarlordInfo::GetAllShips()
+{
+    if (!m_country)
+        return;
+    Economy* eco = m_country->eco;
+    setShips(Num::add(m_ships, eco->ships()));
+    eco->setShips(0);
+}
+
+int WarlordInfo::CaptureLand() const
+{
+    if (m_soldiers <= 0)
+        return 0;
+    return Num::toInt(warTechCoeff(m_country) * (1 + m_speed * 0.02) *
+                      std::pow(double(m_soldiers), 0.95));
+}
+
+int WarlordInfo::CaptureSea() const
+{
+    if (m_ships <= 0)
+        return 0;
+    return Num::toInt(warTechCoeff(m_country) * (1 + m_speed * 0.02) *
+                      std::pow(m_ships * 12.0, 0.96));
+}
+
+void WarlordInfo::Fire()
+{
+    if (!m_country || !m_country->warlords().contains(this))
+        return;
+    FreeUnits();
+    m_country->takeWarlord(this);
+    deleteLater();
+    if (OnlineGameData* c = Kavo::game_connection())
+        c->sendFireWarlord(m_id);
+}
+
+void WarlordInfo::setInfo(const QString& line)
+{
+    const QStringList f = line.split(QLatin1Char('|'));
+    setName(TextFields::textAt(f, 1));
+    setID(TextFields::intAt(f, 2));
+    setAge(TextFields::intAt(f, 3));
+    setMorale(TextFields::intAt(f, 4));
+    setSkill(TextFields::intAt(f, 5));
+    setSpeed(TextFields::intAt(f, 6));
+    // Units are counts: a negative count from the room would make the country's totals lie.
+    setSoldiers(std::max(TextFields::intAt(f, 7), 0));
+    setShips(std::max(TextFields::intAt(f, 8), 0));
+    setAction(TextFields::intAt(f, 9));
+    setTarget(TextFields::intAt(f, 10));
 }

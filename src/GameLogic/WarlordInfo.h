@@ -1,7 +1,11 @@
 #pragma once
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
+
+#include "GameLogic/OrderChoice.h"
 
 class Country;
 
@@ -20,6 +24,8 @@ class WarlordInfo : public QObject
     Q_PROPERTY(int Action READ Action NOTIFY changed)
     Q_PROPERTY(int Soldiers READ Soldiers NOTIFY changed)
     Q_PROPERTY(int Ships READ Ships NOTIFY changed)
+    // The orders offered now, as OrderChoice values; built afresh on every read.
+    Q_PROPERTY(QVariantList OrdersList READ ordersVariantList NOTIFY changed)
 
 public:
     static constexpr int DAWDLE = 0;
@@ -55,8 +61,33 @@ public:
     void setSoldiers(int v);
     void setShips(int v);
 
+    // The orders the commander can be given, from its country's current neighbour lists.
+    QList<OrderChoice> OrdersList() const;
+    QVariantList ordersVariantList() const;
+    // The display text of an order; a code outside the known ones gives this commander's own
+    // order code in digits.
+    Q_INVOKABLE QString Orders(int code, int target) const;
+
     // Carries out the standing order for the year.
     void DoAction();
+    // Rests when tired, studies otherwise.
+    void DoSomething();
+
+    // Moves units between the commander and its country's free pools.
+    Q_INVOKABLE void FreeUnits();
+    Q_INVOKABLE void GetAllSoldiers();
+    Q_INVOKABLE void GetAllShips();
+
+    // Cells a won land battle or a sea battle (or an exploration) takes.
+    int CaptureLand() const;
+    int CaptureSea() const;
+
+    // Dismisses the commander: its units go back to the pools and it leaves its country's list;
+    // it is deleted later, so a caller holding it may finish its call.
+    Q_INVOKABLE void Fire();
+
+    // Reads a WarlordInfoLine: w|Name|ID|Age|Morale|Skill|Speed|Soldiers|Ships|Action|Target.
+    void setInfo(const QString& line);
 
     // The stored form of the commander, and its reading from a checked record.
     QJsonObject Export() const;

@@ -1,5 +1,7 @@
 #include "GameLogic/World.h"
 
+#include <algorithm>
+
 #include "GameLogic/Country.h"
 
 #include <QTimer>
@@ -138,11 +140,23 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
     BorderList& list = *Borders[std::size_t(attacker)];
     Country* att = Countries[std::size_t(attacker)];
     Country* vic = Countries[std::size_t(victim)];
+    // A listed cell whose four tries all fail has no neighbour left to take in this capture (cells
+    // only pass from the victim to the attacker), and the border test that follows leaves it for
+    // good: later passes walk over it without looking again.
+    if (m_inert.size() != _matrix.size())
+        m_inert.assign(_matrix.size(), 0);
+    if (++m_inertEpoch == 0) {
+        std::fill(m_inert.begin(), m_inert.end(), 0);
+        m_inertEpoch = 1;
+    }
     int captured = 0;
     for (;;) {
         int taken = 0;
         // Downward walk: removals at position i leave the positions below it unchanged.
         for (std::size_t i = list.size(); i-- > 0 && captured < amount;) {
+            if (m_inert[std::size_t(list.at(i))] == m_inertEpoch)
+                continue;
+            bool tookHere = false;
             for (int k = 0; k < 4; ++k) {
                 const QPoint p = _matrix[std::size_t(list.at(i))].point;
                 const int tx = p.x() + kTryDx[k], ty = p.y() + kTryDy[k];
@@ -153,6 +167,7 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                     continue;
                 CatchPoint(attacker, victim, tx, ty);
                 CheckBorderPoint(attacker, i);
+                tookHere = true;
                 ++captured;
                 ++taken;
                 if (sea) {
@@ -165,6 +180,8 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                 if (captured >= amount || i >= list.size())
                     return captured;
             }
+            if (!tookHere && victim != attacker)
+                m_inert[std::size_t(list.at(i))] = m_inertEpoch;
             CheckBorderPoint(attacker, i);
         }
         if (taken == 0 || captured >= amount)

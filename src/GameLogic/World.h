@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -80,4 +81,7 @@ private:
 
     int m_size = 0;
     int m_countriesNum = 0;
+    // Scratch of TakeArea: cells that can take nothing more in the running capture.
+    std::vector<std::uint32_t> m_inert;
+    std::uint32_t m_inertEpoch = 0;
 };

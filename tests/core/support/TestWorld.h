@@ -91,7 +91,8 @@ inline std::string checkBorders(const World& w)
             return "country " + std::to_string(c) + " lists a cell twice";
         for (int i : cells) {
             const PointState& p = w._matrix[std::size_t(i)];
-            if (p.CurOwner != c && !(country->IsDead() && p.isSeaPoint && p.CurOwner == 0))
+            // A fallen country keeps its old sea cells listed; explorers may have taken them since.
+            if (p.CurOwner != c && !(country->IsDead() && p.isSeaPoint))
                 return "country " + std::to_string(c) + " lists a cell it does not own";
         }
         if (country->IsDead())

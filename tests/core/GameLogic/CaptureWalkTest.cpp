@@ -1,0 +1,141 @@
+// The capture walk skips, in its later passes, the listed cells that found nothing to take when
+// it last tried them. The walk as the rules write it (every position tried in every pass) is kept
+// here as the reference, and both must leave the same map, lists and counts.
+#include "GameLogic/Country.h"
+#include "GameLogic/World.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kTryDx[4] = {1, 0, -1, 0};
+constexpr int kTryDy[4] = {0, 1, 0, -1};
+
+void refCatchPoint(World& w, int attacker, int victim, int x, int y)
+{
+    PointState& cell = w.matr(x, y);
+    cell.CurOwner = attacker;
+    cell.lastOwner = victim;
+    if (w.IsBorderPoint(attacker, x, y))
+        w.Borders[std::size_t(attacker)]->add(w.indexOf(x, y));
+    if (victim == 0)
+        return;
+    BorderList& list = *w.Borders[std::size_t(victim)];
+    list.remove(w.indexOf(x, y));
+    const int dx[4] = {-1, 1, 0, 0}, dy[4] = {0, 0, -1, 1};
+    for (int k = 0; k < 4; ++k) {
+        const int nx = x + dx[k], ny = y + dy[k];
+        if (w.inside(nx, ny) && w.matr(nx, ny).CurOwner == victim)
+            list.add(w.indexOf(nx, ny));
+    }
+}
+
+void refCheckBorderPoint(World& w, int c, std::size_t pos)
+{
+    BorderList& list = *w.Borders[std::size_t(c)];
+    const QPoint p = w._matrix[std::size_t(list.at(pos))].point;
+    if (!w.IsBorderPoint(c, p.x(), p.y()))
+        list.removeAt(pos);
+}
+
+int refTakeArea(World& w, int attacker, int victim, int amount, bool sea)
+{
+    if (amount <= 0)
+        return 0;
+    BorderList& list = *w.Borders[std::size_t(attacker)];
+    Country* att = w.Countries[std::size_t(attacker)];
+    Country* vic = w.Countries[std::size_t(victim)];
+    int captured = 0;
+    for (;;) {
+        int taken = 0;
+        for (std::size_t i = list.size(); i-- > 0 && captured < amount;) {
+            for (int k = 0; k < 4; ++k) {
+                const QPoint p = w._matrix[std::size_t(list.at(i))].point;
+                const int tx = p.x() + kTryDx[k], ty = p.y() + kTryDy[k];
+                if (!w.inside(tx, ty))
+                    continue;
+                const PointState& target = w.matr(tx, ty);
+                if (target.CurOwner != victim || target.isSeaPoint != sea)
+                    continue;
+                refCatchPoint(w, attacker, victim, tx, ty);
+                refCheckBorderPoint(w, attacker, i);
+                ++captured;
+                ++taken;
+                (sea ? att->addSeaTerr(1) : att->addTerr(1));
+                (sea ? vic->addSeaTerr(-1) : vic->addTerr(-1));
+                if (captured >= amount || i >= list.size())
+                    return captured;
+            }
+            refCheckBorderPoint(w, attacker, i);
+        }
+        if (taken == 0 || captured >= amount)
+            return captured;
+    }
+}
+
+// Blocks of owners with scattered cells of others and patches of sea: long border lists with
+// many cells that have nothing to take.
+std::unique_ptr<World> randomWorld(std::uint32_t seed, int size, int countries)
+{
+    std::mt19937 rng(seed);
+    auto w = std::make_unique<World>();
+    w->CreateEmptyWorldWithCountries(size, countries);
+    const int block = 2 + int(rng() % 6);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            PointState& p = w->matr(x, y);
+            p.CurOwner = int((x / block * 7 + y / block * 3) % (countries + 1));
+            if (rng() % 5 == 0)
+                p.CurOwner = int(rng() % std::uint32_t(countries + 1));
+            p.isSeaPoint = (x / block + y / block) % 3 == 0 || rng() % 9 == 0;
+        }
+    }
+    for (const PointState& p : w->_matrix)
+        (p.isSeaPoint ? w->Countries[std::size_t(p.CurOwner)]->addSeaTerr(1)
+                      : w->Countries[std::size_t(p.CurOwner)]->addTerr(1));
+    w->CalcBorders();
+    return w;
+}
+
+std::string difference(const World& a, const World& b)
+{
+    for (std::size_t i = 0; i < a._matrix.size(); ++i)
+        if (a._matrix[i].CurOwner != b._matrix[i].CurOwner ||
+            a._matrix[i].lastOwner != b._matrix[i].lastOwner)
+            return "cell " + std::to_string(i);
+    for (std::size_t c = 0; c < a.Borders.size(); ++c) {
+        if (a.Borders[c]->cells() != b.Borders[c]->cells())
+            return "border list " + std::to_string(c);
+        if (a.Countries[c]->TerrQuantity() != b.Countries[c]->TerrQuantity() ||
+            a.Countries[c]->SeaTerrQuantity() != b.Countries[c]->SeaTerrQuantity())
+            return "counts of " + std::to_string(c);
+    }
+    return {};
+}
+
+TEST(CaptureWalk, SkippingSpentCellsChangesNoCapture)
+{
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        const int size = 12 + int(seed % 4) * 9, countries = 2 + int(seed % 7);
+        auto fast = randomWorld(seed, size, countries);
+        auto plain = randomWorld(seed, size, countries);
+        std::mt19937 rng(seed * 7919);
+        for (int step = 0; step < 300; ++step) {
+            const int attacker = 1 + int(rng() % std::uint32_t(countries));
+            const int victim = int(rng() % std::uint32_t(countries + 1));
+            if (victim == attacker)
+                continue;
+            const int amount = 1 + int(rng() % (step % 10 == 0 ? 400 : 40));
+            const bool sea = rng() % 3 == 0;
+            const int got = fast->TakeArea(attacker, victim, amount, sea);
+            const int want = refTakeArea(*plain, attacker, victim, amount, sea);
+            ASSERT_EQ(got, want) << "seed " << seed << " step " << step;
+            ASSERT_EQ(difference(*fast, *plain), "") << "seed " << seed << " step " << step;
+        }
+    }
+}
+
+} // namespace

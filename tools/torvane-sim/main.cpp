@@ -1,0 +1,146 @@
+// torvane-sim: plays whole offline games with the real rules and checks the model after every
+// year. Country 1 is human-ruled (an all-computer game would end in year 1), and its turns are
+// planned by its own computer opponent.
+//
+//   torvane-sim --games N --seed S --size Z --countries C [--water P] [--years Y]
+//
+// One JSON line per game, then a line of totals; the exit code is 1 when any check failed. The
+// same arguments give the same output.
+
+#include "Invariants.h"
+#include "MapMaker.h"
+
+#include "GameLogic/AI.h"
+#include "GameLogic/Country.h"
+#include "GameLogic/Game.h"
+#include "GameLogic/World.h"
+#include "Kavo.h"
+#include "utils/Random.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Options
+{
+    long long games = 1;
+    long long seed = 1;
+    int size = 50;
+    int countries = 5;
+    double water = 20;
+    int years = 2000;
+};
+
+bool parse(const QStringList& args, Options& o)
+{
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& key = args[i];
+        if (i + 1 >= args.size())
+            return false;
+        const QString value = args[++i];
+        bool ok = false;
+        if (key == QLatin1String("--games"))
+            o.games = value.toLongLong(&ok);
+        else if (key == QLatin1String("--seed"))
+            o.seed = value.toLongLong(&ok);
+        else if (key == QLatin1String("--size"))
+            o.size = value.toInt(&ok);
+        else if (key == QLatin1String("--countries"))
+            o.countries = value.toInt(&ok);
+        else if (key == QLatin1String("--water"))
+            o.water = value.toDouble(&ok);
+        else if (key == QLatin1String("--years"))
+            o.years = value.toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return o.games >= 0 && o.size >= 2 && o.size <= 1000 && o.countries >= 2 && o.countries <= 20 &&
+           o.water >= 0 && o.water <= 90 && o.years >= 1;
+}
+
+struct Result
+{
+    int years = 0;
+    int winner = 0;
+    int left = 0;
+    bool ended = false;
+    QStringList failures;
+};
+
+Result play(std::uint64_t seed, const Options& o)
+{
+    Result r;
+    Random::seed(seed);
+    std::unique_ptr<World> map = makeMap(seed, o.size, o.countries, o.water);
+    if (!map) {
+        r.failures << QStringLiteral("the map generator made no map");
+        return r;
+    }
+    auto* game = new Game;
+    Kavo::setGame(game);
+    game->setWorld(std::move(map));
+    World& world = *game->world();
+    Country& human = *world.Countries[1];
+    human.setIsRuledByAI(false);
+    human.setRulerName(QStringLiteral("sim"));
+    game->setPlayersNum(1);
+    Invariants invariants;
+
+    game->init();
+    for (;;) {
+        r.failures << invariants.check(*game);
+        if (game->curTurn() == 0) {
+            r.ended = true;
+            break;
+        }
+        if (game->curYear() >= o.years)
+            break;
+        // The human turn: the country's own opponent plans it.
+        if (human.ai)
+            human.ai->DoMove();
+        game->NextTurn();
+    }
+    r.years = game->curYear();
+    r.winner = game->winner();
+    for (int id = 1; id <= world.countriesNum(); ++id)
+        r.left += !world.Countries[std::size_t(id)]->IsDead();
+    Kavo::reset();
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Options o;
+    if (!parse(app.arguments(), o)) {
+        std::fprintf(stderr, "usage: torvane-sim --games N --seed S --size Z --countries C "
+                             "[--water P] [--years Y]\n"
+                             "  size 2..1000, countries 2..20, water 0..90 (percent)\n");
+        return 2;
+    }
+    long long failures = 0, ended = 0, years = 0;
+    for (long long g = 0; g < o.games; ++g) {
+        const std::uint64_t seed = std::uint64_t(o.seed + g);
+        const Result r = play(seed, o);
+        failures += r.failures.size();
+        ended += r.ended;
+        years += r.years;
+        std::printf("{\"seed\":%llu,\"years\":%d,\"ended\":%s,\"winner\":%d,\"left\":%d,"
+                    "\"failures\":%lld}\n",
+                    static_cast<unsigned long long>(seed), r.years, r.ended ? "true" : "false",
+                    r.winner, r.left, static_cast<long long>(r.failures.size()));
+        for (qsizetype i = 0; i < r.failures.size() && i < 5; ++i)
+            std::fprintf(stderr, "seed %llu: %s\n", static_cast<unsigned long long>(seed),
+                         qPrintable(r.failures[i]));
+        std::fflush(stdout);
+    }
+    std::printf("{\"games\":%lld,\"ended\":%lld,\"years\":%lld,\"failures\":%lld}\n", o.games,
+                ended, years, failures);
+    return failures ? 1 : 0;
+}
