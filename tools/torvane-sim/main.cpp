@@ -3,6 +3,11 @@
 // planned by its own computer opponent.
 //
 //   torvane-sim --games N --seed S --size Z --countries C [--water P] [--years Y]
+//               [--save-every K]
+//
+// With --save-every K the running game is written to a save record every K years, turned into
+// JSON text, read back into a new game and played on from there; the record read back must write
+// the same text again.
 //
 // One JSON line per game, then a line of totals; the exit code is 1 when any check failed. The
 // same arguments give the same output.
@@ -13,15 +18,19 @@
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
+#include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "utils/Random.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -33,6 +42,7 @@ struct Options
     int countries = 5;
     double water = 20;
     int years = 2000;
+    int saveEvery = 0;
 };
 
 bool parse(const QStringList& args, Options& o)
@@ -55,11 +65,13 @@ bool parse(const QStringList& args, Options& o)
             o.water = value.toDouble(&ok);
         else if (key == QLatin1String("--years"))
             o.years = value.toInt(&ok);
+        else if (key == QLatin1String("--save-every"))
+            o.saveEvery = value.toInt(&ok);
         if (!ok)
             return false;
     }
     return o.games >= 0 && o.size >= 2 && o.size <= 1000 && o.countries >= 2 && o.countries <= 20 &&
-           o.water >= 0 && o.water <= 90 && o.years >= 1;
+           o.water >= 0 && o.water <= 90 && o.years >= 1 && o.saveEvery >= 0;
 }
 
 struct Result
@@ -68,8 +80,35 @@ struct Result
     int winner = 0;
     int left = 0;
     bool ended = false;
+    int loads = 0;
     QStringList failures;
 };
+
+// Saves the running game, writes the record as JSON text, reads it back into a new running game
+// and answers it (null when the record did not load, with the reason among the failures).
+Game* saveAndLoad(Game& game, QStringList& failures)
+{
+    const QByteArray text = game.getSaveData().toJson();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (!doc.isObject()) {
+        failures << QStringLiteral("the record's JSON does not read: ") + error.errorString();
+        return nullptr;
+    }
+    const SaveGameData back(doc.object());
+    if (back.toJson() != text)
+        failures << QStringLiteral("the record read back writes other JSON");
+    auto* loaded = new Game;
+    Kavo::setGame(loaded);
+    // The game saved from is gone now; nothing of it is touched again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QString why;
+    if (!loaded->loadGame(back, &why)) {
+        failures << QStringLiteral("the record did not load: ") + why;
+        return nullptr;
+    }
+    return loaded;
+}
 
 Result play(std::uint64_t seed, const Options& o)
 {
@@ -80,34 +119,46 @@ Result play(std::uint64_t seed, const Options& o)
         r.failures << QStringLiteral("the map generator made no map");
         return r;
     }
-    auto* game = new Game;
+    Game* game = new Game;
     Kavo::setGame(game);
     game->setWorld(std::move(map));
-    World& world = *game->world();
-    Country& human = *world.Countries[1];
-    human.setIsRuledByAI(false);
-    human.setRulerName(QStringLiteral("sim"));
+    Country* human = game->world()->Countries[1];
+    human->setIsRuledByAI(false);
+    human->setRulerName(QStringLiteral("sim"));
     game->setPlayersNum(1);
-    Invariants invariants;
+    auto invariants = std::make_unique<Invariants>();
 
     game->init();
     for (;;) {
-        r.failures << invariants.check(*game);
+        r.failures << invariants->check(*game);
         if (game->curTurn() == 0) {
             r.ended = true;
             break;
         }
         if (game->curYear() >= o.years)
             break;
+        if (o.saveEvery > 0 && game->curYear() % o.saveEvery == 0) {
+            game = saveAndLoad(*game, r.failures);
+            if (!game)
+                break;
+            ++r.loads;
+            human = game->world()->Countries[1];
+            // A load keeps no kill counts, so the destroyed countries are looked at afresh.
+            invariants = std::make_unique<Invariants>();
+            r.failures << invariants->check(*game);
+        }
         // The human turn: the country's own opponent plans it.
-        if (human.ai)
-            human.ai->DoMove();
+        if (human->ai)
+            human->ai->DoMove();
         game->NextTurn();
     }
-    r.years = game->curYear();
-    r.winner = game->winner();
-    for (int id = 1; id <= world.countriesNum(); ++id)
-        r.left += !world.Countries[std::size_t(id)]->IsDead();
+    if (game) {
+        r.years = game->curYear();
+        r.winner = game->winner();
+        const World& world = *game->world();
+        for (int id = 1; id <= world.countriesNum(); ++id)
+            r.left += !world.Countries[std::size_t(id)]->IsDead();
+    }
     Kavo::reset();
     return r;
 }
@@ -120,27 +171,29 @@ int main(int argc, char** argv)
     Options o;
     if (!parse(app.arguments(), o)) {
         std::fprintf(stderr, "usage: torvane-sim --games N --seed S --size Z --countries C "
-                             "[--water P] [--years Y]\n"
+                             "[--water P] [--years Y] [--save-every K]\n"
                              "  size 2..1000, countries 2..20, water 0..90 (percent)\n");
         return 2;
     }
-    long long failures = 0, ended = 0, years = 0;
+    long long failures = 0, ended = 0, years = 0, loads = 0;
     for (long long g = 0; g < o.games; ++g) {
         const std::uint64_t seed = std::uint64_t(o.seed + g);
         const Result r = play(seed, o);
         failures += r.failures.size();
         ended += r.ended;
         years += r.years;
+        loads += r.loads;
         std::printf("{\"seed\":%llu,\"years\":%d,\"ended\":%s,\"winner\":%d,\"left\":%d,"
-                    "\"failures\":%lld}\n",
+                    "\"loads\":%d,\"failures\":%lld}\n",
                     static_cast<unsigned long long>(seed), r.years, r.ended ? "true" : "false",
-                    r.winner, r.left, static_cast<long long>(r.failures.size()));
+                    r.winner, r.left, r.loads, static_cast<long long>(r.failures.size()));
         for (qsizetype i = 0; i < r.failures.size() && i < 5; ++i)
             std::fprintf(stderr, "seed %llu: %s\n", static_cast<unsigned long long>(seed),
                          qPrintable(r.failures[i]));
         std::fflush(stdout);
     }
-    std::printf("{\"games\":%lld,\"ended\":%lld,\"years\":%lld,\"failures\":%lld}\n", o.games,
-                ended, years, failures);
+    std::printf("{\"games\":%lld,\"ended\":%lld,\"years\":%lld,\"loads\":%lld,"
+                "\"failures\":%lld}\n",
+                o.games, ended, years, loads, failures);
     return failures ? 1 : 0;
 }

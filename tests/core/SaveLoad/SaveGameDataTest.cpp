@@ -34,6 +34,7 @@ Game* playedGame()
     Country& one = *w.Countries[1];
     one.eco->setMoney(10000000);
     one.BuyWarLord(3, 30, 10, 20, QStringLiteral("Third"))->setSoldiers(5);
+    one.warlords()[0]->setSkill(-3); // an old commander's study can take skill below 0
     one.BuyWarLord(9, 40, 11, 21, QStringLiteral("Ninth"))->setAction(WarlordInfo::ATTACK);
     one.warlords()[1]->setTarget(2);
     one.sci->Agriculture->SetScience(QStringLiteral("3,7,2"));
@@ -106,6 +107,7 @@ TEST(SaveGameData, ALoadedGameIsTheSavedGame)
     ASSERT_EQ(one.warlords().size(), 2);
     EXPECT_EQ(one.warlords()[0]->Name(), QStringLiteral("Third"));
     EXPECT_EQ(one.warlords()[0]->Soldiers(), 5);
+    EXPECT_EQ(one.warlords()[0]->Skill(), -3);
     EXPECT_EQ(one.warlords()[1]->Action(), WarlordInfo::ATTACK);
     EXPECT_EQ(one.warlords()[1]->Target(), 2);
     EXPECT_EQ(one.warlords()[1]->Speed(), 21);
