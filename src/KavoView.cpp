@@ -1,5 +1,7 @@
 #include "KavoView.h"
 
+#include <QFile>
+
 #include "KavoGlobal.h"
 #include "Screens/BaseScreen.h"
 #include "platform/gui/Ads.h"
@@ -194,6 +196,51 @@ QObject* KavoView::create(QQmlComponent* component, const QVariantMap& propertie
     if (!obj && component->isError())
         qWarning("%s", qPrintable(component->errorString()));
     return obj;
+}
+
+namespace {
+
+QString& moduleRoot()
+{
+    static QString root = QStringLiteral(":/qt/qml/Torvane/");
+    return root;
+}
+
+} // namespace
+
+void KavoView::setModuleRoot(const QString& qrcRoot)
+{
+    moduleRoot() = qrcRoot;
+}
+
+bool KavoView::moduleFileExists(const QString& file)
+{
+    return !file.isEmpty() && QFile::exists(moduleRoot() + file);
+}
+
+BaseScreen* KavoView::openScreenFile(const QString& file, const QVariantMap& properties)
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine || !moduleFileExists(file))
+        return nullptr;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc") + moduleRoot() + file));
+    QObject* obj = create(&component, properties);
+    auto* screen = qobject_cast<BaseScreen*>(obj);
+    if (!screen) {
+        delete obj;
+        return nullptr;
+    }
+    ShowScreen(screen);
+    return screen;
+}
+
+QQuickItem* KavoView::openPopupFile(const QString& file, const QVariantMap& properties)
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine || !moduleFileExists(file))
+        return nullptr;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc") + moduleRoot() + file));
+    return openPopup(&component, properties);
 }
 
 BaseScreen* KavoView::openScreen(QQmlComponent* component)

@@ -49,6 +49,15 @@ public:
     // Makes a popup from the component with the given properties and shows it.
     Q_INVOKABLE QQuickItem* openPopup(QQmlComponent* component, const QVariantMap& properties = {});
 
+    // Screens and popups by their file in the module ("Screens/ScrGame.qml"): whether the app
+    // holds that file, and opening it with the given properties (null when it is not there or
+    // does not make a screen or popup).
+    Q_INVOKABLE static bool moduleFileExists(const QString& file);
+    Q_INVOKABLE BaseScreen* openScreenFile(const QString& file, const QVariantMap& properties = {});
+    Q_INVOKABLE QQuickItem* openPopupFile(const QString& file, const QVariantMap& properties = {});
+    // Where the module's files lie (tests point it at their own resources).
+    static void setModuleRoot(const QString& qrcRoot);
+
     // Back navigation: the screen's own step, else its back screen, else the main menu.
     Q_INVOKABLE static void goBack();
     // BACK or Escape pressed: answers whether the key was used (not left to the system).

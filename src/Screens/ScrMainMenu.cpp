@@ -8,22 +8,7 @@
 #include <QFile>
 #include <QQmlEngine>
 
-namespace {
-
-QString& moduleRoot()
-{
-    static QString root = QStringLiteral(":/qt/qml/Torvane/");
-    return root;
-}
-
-} // namespace
-
 ScrMainMenu::ScrMainMenu(QQuickItem* parent) : BaseScreen(parent) {}
-
-void ScrMainMenu::setModuleRoot(const QString& qrcRoot)
-{
-    moduleRoot() = qrcRoot;
-}
 
 void ScrMainMenu::componentComplete()
 {
@@ -65,20 +50,16 @@ QString ScrMainMenu::entryFile(int button)
 
 bool ScrMainMenu::entryAvailable(int button)
 {
-    const QString file = entryFile(button);
-    return !file.isEmpty() && QFile::exists(moduleRoot() + file);
+    return KavoView::moduleFileExists(entryFile(button));
 }
 
 void ScrMainMenu::openEntry(int button)
 {
     KavoView* view = KavoView::app();
-    QQmlEngine* engine = qmlEngine(this);
-    if (!view || !engine || !entryAvailable(button))
+    if (!view || !entryAvailable(button))
         return;
-    const QUrl url(QStringLiteral("qrc") + moduleRoot() + entryFile(button));
-    QQmlComponent component(engine, url);
     if (button == LoadGame)
-        view->openPopup(&component, {{QStringLiteral("state"), QStringLiteral("load")}});
+        view->openPopupFile(entryFile(button), {{QStringLiteral("state"), QStringLiteral("load")}});
     else
-        view->openScreen(&component);
+        view->openScreenFile(entryFile(button));
 }

@@ -34,8 +34,6 @@ public:
 
     // What each button opens, as a file of the interface module.
     static QString entryFile(int button);
-    // Where the interface module's files are.
-    static void setModuleRoot(const QString& qrcRoot);
 
 protected:
     void componentComplete() override;
