@@ -279,3 +279,20 @@ TEST(SaveGameData, AGameThatIsNotRunningIsNotLoaded)
     EXPECT_FALSE(other.loadGame(record, &why));
     EXPECT_EQ(other.world(), nullptr);
 }
+
+TEST(SaveGameData, StatisticsOfALoadedGameStartAtItsYear)
+{
+    GlobalReset reset;
+    Game* saved = playedGame();
+    while (saved->curYear() < 12 && saved->curTurn() != 0)
+        saved->NextTurn();
+    ASSERT_EQ(saved->curYear(), 12);
+    EXPECT_EQ(saved->stats()->CountryStats[1].AllValues[0].size(), 12);
+    Game* g = load(roundTrip(saved->getSaveData()));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->stats()->StartYear(), 12);
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_EQ(g->stats()->CountryStats[std::size_t(id)].AllValues[0].size(), 1);
+    EXPECT_EQ(g->stats()->CountryStats[1].AllValues[0][0],
+              g->world()->Countries[1]->TerrQuantity());
+}
