@@ -218,34 +218,35 @@ bool KavoView::moduleFileExists(const QString& file)
     return !file.isEmpty() && QFile::exists(moduleRoot() + file);
 }
 
-BaseScreen* KavoView::openScreenFile(const QString& file, const QVariantMap& properties)
+std::unique_ptr<QQmlComponent> KavoView::moduleComponent(const QString& file)
 {
     QQmlEngine* engine = qmlEngine(this);
     if (!engine || !moduleFileExists(file))
         return nullptr;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc") + moduleRoot() + file));
-    QObject* obj = create(&component, properties);
-    auto* screen = qobject_cast<BaseScreen*>(obj);
-    if (!screen) {
-        delete obj;
-        return nullptr;
-    }
-    ShowScreen(screen);
-    return screen;
+    return std::make_unique<QQmlComponent>(engine,
+                                           QUrl(QStringLiteral("qrc") + moduleRoot() + file));
+}
+
+BaseScreen* KavoView::openScreenFile(const QString& file, const QVariantMap& properties)
+{
+    const auto component = moduleComponent(file);
+    return component ? openScreen(component.get(), properties) : nullptr;
 }
 
 QQuickItem* KavoView::openPopupFile(const QString& file, const QVariantMap& properties)
 {
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine || !moduleFileExists(file))
-        return nullptr;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc") + moduleRoot() + file));
-    return openPopup(&component, properties);
+    const auto component = moduleComponent(file);
+    return component ? openPopup(component.get(), properties) : nullptr;
 }
 
 BaseScreen* KavoView::openScreen(QQmlComponent* component)
 {
-    QObject* obj = create(component, {});
+    return openScreen(component, {});
+}
+
+BaseScreen* KavoView::openScreen(QQmlComponent* component, const QVariantMap& properties)
+{
+    QObject* obj = create(component, properties);
     auto* screen = qobject_cast<BaseScreen*>(obj);
     if (!screen) {
         delete obj;

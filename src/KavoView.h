@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 #include "Screens/BaseScreen.h"
 class Ads;
 
@@ -46,6 +48,7 @@ public:
     // Makes a new screen from the component and shows it; answers it, or null when the
     // component does not make a screen.
     Q_INVOKABLE BaseScreen* openScreen(QQmlComponent* component);
+    BaseScreen* openScreen(QQmlComponent* component, const QVariantMap& properties);
     // Makes a popup from the component with the given properties and shows it.
     Q_INVOKABLE QQuickItem* openPopup(QQmlComponent* component, const QVariantMap& properties = {});
 
@@ -75,6 +78,7 @@ protected:
 
 private:
     QObject* create(QQmlComponent* component, const QVariantMap& properties);
+    std::unique_ptr<QQmlComponent> moduleComponent(const QString& file);
 
     QQuickItem* m_screenContainer = nullptr;
     QQuickItem* m_popupArea = nullptr;

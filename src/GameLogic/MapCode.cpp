@@ -110,6 +110,17 @@ std::optional<std::vector<Cell>> decodeBytes(const QByteArray& bytes, int size, 
     return cells;
 }
 
+std::optional<std::vector<Cell>> decodeCompressed(const QByteArray& compressed, int size,
+                                                  int countries)
+{
+    if (!validShape(size, countries))
+        return std::nullopt;
+    const auto bytes = inflateRaw(compressed, qsizetype(size) * size);
+    if (!bytes)
+        return std::nullopt;
+    return decodeBytes(*bytes, size, countries);
+}
+
 QByteArray deflateRaw(const QByteArray& data)
 {
     z_stream zs{};

@@ -32,6 +32,10 @@ std::optional<std::vector<Cell>> decodeRuns(const QString& text, int size, int c
 QByteArray encodeBytes(const std::vector<Cell>& cells);
 std::optional<std::vector<Cell>> decodeBytes(const QByteArray& bytes, int size, int countries);
 
+// A map byte array as it comes from the game room: compressed, then read as above.
+std::optional<std::vector<Cell>> decodeCompressed(const QByteArray& compressed, int size,
+                                                  int countries);
+
 // Raw DEFLATE, no header or checksum.
 QByteArray deflateRaw(const QByteArray& data);
 // Inflates at most `limit` bytes; answers nothing for a broken stream or a longer output.

@@ -256,12 +256,7 @@ QByteArray World::EncodeMapForOnline(const World& world, bool compress)
 std::unique_ptr<World> World::DecodeWorldOnline(const QByteArray& compressed, int countriesNum,
                                                 int size)
 {
-    if (!MapCode::validShape(size, countriesNum))
-        return nullptr;
-    const auto bytes = MapCode::inflateRaw(compressed, qsizetype(size) * size);
-    if (!bytes)
-        return nullptr;
-    const auto cells = MapCode::decodeBytes(*bytes, size, countriesNum);
+    const auto cells = MapCode::decodeCompressed(compressed, size, countriesNum);
     if (!cells)
         return nullptr;
     auto world = std::make_unique<World>();
@@ -273,10 +268,7 @@ std::unique_ptr<World> World::DecodeWorldOnline(const QByteArray& compressed, in
 
 bool World::UpdateWorldOnline(const QByteArray& compressed)
 {
-    const auto bytes = MapCode::inflateRaw(compressed, qsizetype(m_size) * m_size);
-    if (!bytes)
-        return false;
-    const auto cells = MapCode::decodeBytes(*bytes, m_size, m_countriesNum);
+    const auto cells = MapCode::decodeCompressed(compressed, m_size, m_countriesNum);
     if (!cells)
         return false;
     for (std::size_t i = 0; i < _matrix.size(); ++i) {
