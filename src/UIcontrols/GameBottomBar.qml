@@ -39,9 +39,11 @@ GameBottomBarBase {
         color: Colors.c800
     }
 
+    // The figures and quick actions from the left, the settings and next-turn controls at the
+    // right end, and the spacer taking the width between them.
     Row {
         id: items
-        anchors { fill: parent; leftMargin: 3; rightMargin: 6 }
+        anchors { left: parent.left; leftMargin: 3; top: parent.top; bottom: parent.bottom }
         spacing: 6
 
         Rectangle {
@@ -128,13 +130,19 @@ GameBottomBarBase {
             icon: "\ue810"
             onClicked: bar.freeAllUnits()
         }
-        Item {
-            id: emptyRect
-            objectName: "emptyRect"
-            height: 1
-            width: Math.max(0, items.width - x - items.spacing * 2 - settingsIcn.width - nextCtl.width)
-            onWidthChanged: bar.takeWidths()
-        }
+    }
+    Item {
+        id: emptyRect
+        objectName: "emptyRect"
+        height: 1
+        anchors { left: items.right; leftMargin: items.spacing; right: ends.left
+            rightMargin: items.spacing }
+        onWidthChanged: bar.takeWidths()
+    }
+    Row {
+        id: ends
+        anchors { right: parent.right; rightMargin: 6; top: parent.top; bottom: parent.bottom }
+        spacing: items.spacing
         BtnIcon {
             id: settingsIcn
             objectName: "settingsIcn"

@@ -16,9 +16,13 @@
 #include "platform/ServiceConnection.h"
 #include "platform/gui/Ads.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <memory>
 #include <stdexcept>
@@ -526,6 +530,48 @@ TEST_F(ScrGameTest, TurnClockIsSharedAndRestartedByEveryNewScreen)
     EXPECT_EQ(ScrGame::turnTimeLeft(), 99999);
     g_now += 200000;
     EXPECT_EQ(ScrGame::turnTimeLeft(), 0);
+}
+
+// A hot-seat game played for a turn, drawn at the three phone sizes (the pictures go beside the
+// view tests' ones): the cover for the second player, then the board behind it.
+TEST_F(ScrGameTest, PlayedTurnScreenshots)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Medium.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/TorvaneIcons.ttf");
+    Game* game = startGame(2);
+    QQuickWindow window;
+    view->setParentItem(window.contentItem());
+    ScrGame* screen = openScreen();
+    screen->hideCover();
+    ASSERT_TRUE(barOf(screen)->endTurn());
+    ASSERT_EQ(game->curTurn(), 2);
+    const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
+    QDir().mkpath(dir);
+    for (QSize size : {QSize(360, 640), QSize(640, 360), QSize(800, 1280)}) {
+        window.resize(size);
+        view->setSize(size);
+        for (bool cover : {true, false}) {
+            if (!cover)
+                screen->hideCover();
+            EXPECT_EQ(screen->coverVisible(), cover);
+            const QImage shot = window.grabWindow();
+            ASSERT_FALSE(shot.isNull());
+            EXPECT_EQ(shot.size(), size);
+            shot.save(QStringLiteral("%1/ScrGame_played_%2_%3x%4.png")
+                          .arg(dir, cover ? "cover" : "board")
+                          .arg(size.width())
+                          .arg(size.height()));
+        }
+        g_now += 500;
+        barOf(screen)->endTurn(); // back to the first player, behind the cover again
+        g_now += 500;
+        barOf(screen)->endTurn();
+        ASSERT_EQ(game->curTurn(), 2);
+    }
+    view->setParentItem(nullptr);
 }
 
 } // namespace
