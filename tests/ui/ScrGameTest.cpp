@@ -303,6 +303,22 @@ TEST_F(ScrGameTest, GameOverDuringTheTurnHandsOverOnceAndLeavesTheOldScreenAlone
     EXPECT_EQ(screenName(), "gameOver");
 }
 
+TEST_F(ScrGameTest, ScreenDestroyedInsideTheTurnIsNotTouchedAfterwards)
+{
+    Game* game = startGame(1);
+    QPointer<ScrGame> screen = openScreen();
+    QPointer<GameBottomBar> bar = barOf(screen);
+    // Whatever follows the hand-over may already have destroyed the old screen and its bar by
+    // the time the turn returns (the sanitizer build catches any touch of them).
+    QObject::connect(game, &Game::game_over, view, [this] { flushDeletes(); });
+    game->world()->country(2)->setKilledBy(1);
+    game->world()->country(3)->setKilledBy(1);
+    EXPECT_TRUE(bar->endTurn());
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(bar.isNull());
+    EXPECT_EQ(screenName(), "gameOver");
+}
+
 TEST_F(ScrGameTest, GameOverRaisedTwiceInOneYearOpensOneGameOverScreen)
 {
     Game* game = startGame(1);
