@@ -71,7 +71,9 @@ ScrGameBase {
 
         readonly property string st: screen.state
         readonly property bool split: st === "map_warlords" || st === "info_hiring"
-        readonly property bool sideBySide: width > height
+        // The commanders take the lower half below the map; news and hiring stand side by side
+        // on a wide area.
+        readonly property bool sideBySide: st === "info_hiring" && width > height
 
         // The two halves of a merged tab; otherwise the first holds the whole area.
         Item {
