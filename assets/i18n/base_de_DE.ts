@@ -334,4 +334,75 @@
         <translation>Angreifen</translation>
     </message>
 </context>
+<context>
+    <name>game</name>
+    <message id="GS_TabMap">
+        <source>GS_TabMap</source>
+        <translation>Karte</translation>
+    </message>
+    <message id="GS_TabMapWarlords">
+        <source>GS_TabMapWarlords</source>
+        <translation>Karte &amp; Heer</translation>
+    </message>
+    <message id="GS_TabInfo">
+        <source>GS_TabInfo</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message id="GS_TabInfoHiring">
+        <source>GS_TabInfoHiring</source>
+        <translation>Nachrichten &amp; Anwerben</translation>
+    </message>
+    <message id="GS_TabHiring">
+        <source>GS_TabHiring</source>
+        <translation>Anwerben</translation>
+    </message>
+    <message id="GS_TabScience">
+        <source>GS_TabScience</source>
+        <translation>Forschung</translation>
+    </message>
+    <message id="GS_TabWarlords">
+        <source>GS_TabWarlords</source>
+        <translation>Heer</translation>
+    </message>
+    <message id="GS_TabChat">
+        <source>GS_TabChat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="GS_Year">
+        <source>GS_Year</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message id="GS_NextTurn">
+        <source>GS_NextTurn</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="GS_ConnectionLost">
+        <source>GS_ConnectionLost</source>
+        <translation>Die Verbindung zum Spiel ist abgebrochen.</translation>
+    </message>
+    <message id="GS_Leave">
+        <source>GS_Leave</source>
+        <translation>Spiel verlassen</translation>
+    </message>
+    <message id="GS_Save">
+        <source>GS_Save</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message id="GS_Waiting">
+        <source>GS_Waiting</source>
+        <translation>Warten auf die anderen Spieler…</translation>
+    </message>
+    <message id="GS_ForceTurn">
+        <source>GS_ForceTurn</source>
+        <translation>Zug erzwingen</translation>
+    </message>
+    <message id="GS_NextPlayer">
+        <source>GS_NextPlayer</source>
+        <translation>Gib das Gerät dem nächsten Herrscher</translation>
+    </message>
+    <message id="GS_Ready">
+        <source>GS_Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
 </TS>

@@ -334,4 +334,75 @@
         <translation>Atacar</translation>
     </message>
 </context>
+<context>
+    <name>game</name>
+    <message id="GS_TabMap">
+        <source>GS_TabMap</source>
+        <translation>Mapa</translation>
+    </message>
+    <message id="GS_TabMapWarlords">
+        <source>GS_TabMapWarlords</source>
+        <translation>Mapa y ejército</translation>
+    </message>
+    <message id="GS_TabInfo">
+        <source>GS_TabInfo</source>
+        <translation>Noticias</translation>
+    </message>
+    <message id="GS_TabInfoHiring">
+        <source>GS_TabInfoHiring</source>
+        <translation>Noticias y reclutar</translation>
+    </message>
+    <message id="GS_TabHiring">
+        <source>GS_TabHiring</source>
+        <translation>Reclutar</translation>
+    </message>
+    <message id="GS_TabScience">
+        <source>GS_TabScience</source>
+        <translation>Ciencia</translation>
+    </message>
+    <message id="GS_TabWarlords">
+        <source>GS_TabWarlords</source>
+        <translation>Ejército</translation>
+    </message>
+    <message id="GS_TabChat">
+        <source>GS_TabChat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="GS_Year">
+        <source>GS_Year</source>
+        <translation>Año %1</translation>
+    </message>
+    <message id="GS_NextTurn">
+        <source>GS_NextTurn</source>
+        <translation>Turno</translation>
+    </message>
+    <message id="GS_ConnectionLost">
+        <source>GS_ConnectionLost</source>
+        <translation>Se perdió la conexión con la partida.</translation>
+    </message>
+    <message id="GS_Leave">
+        <source>GS_Leave</source>
+        <translation>Abandonar partida</translation>
+    </message>
+    <message id="GS_Save">
+        <source>GS_Save</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message id="GS_Waiting">
+        <source>GS_Waiting</source>
+        <translation>Esperando a los demás jugadores…</translation>
+    </message>
+    <message id="GS_ForceTurn">
+        <source>GS_ForceTurn</source>
+        <translation>Forzar turno</translation>
+    </message>
+    <message id="GS_NextPlayer">
+        <source>GS_NextPlayer</source>
+        <translation>Pasa el dispositivo al siguiente gobernante</translation>
+    </message>
+    <message id="GS_Ready">
+        <source>GS_Ready</source>
+        <translation>Estoy listo</translation>
+    </message>
+</context>
 </TS>

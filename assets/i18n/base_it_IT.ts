@@ -334,4 +334,75 @@
         <translation>Attaccare</translation>
     </message>
 </context>
+<context>
+    <name>game</name>
+    <message id="GS_TabMap">
+        <source>GS_TabMap</source>
+        <translation>Mappa</translation>
+    </message>
+    <message id="GS_TabMapWarlords">
+        <source>GS_TabMapWarlords</source>
+        <translation>Mappa e esercito</translation>
+    </message>
+    <message id="GS_TabInfo">
+        <source>GS_TabInfo</source>
+        <translation>Notizie</translation>
+    </message>
+    <message id="GS_TabInfoHiring">
+        <source>GS_TabInfoHiring</source>
+        <translation>Notizie e reclute</translation>
+    </message>
+    <message id="GS_TabHiring">
+        <source>GS_TabHiring</source>
+        <translation>Reclute</translation>
+    </message>
+    <message id="GS_TabScience">
+        <source>GS_TabScience</source>
+        <translation>Scienza</translation>
+    </message>
+    <message id="GS_TabWarlords">
+        <source>GS_TabWarlords</source>
+        <translation>Esercito</translation>
+    </message>
+    <message id="GS_TabChat">
+        <source>GS_TabChat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="GS_Year">
+        <source>GS_Year</source>
+        <translation>Anno %1</translation>
+    </message>
+    <message id="GS_NextTurn">
+        <source>GS_NextTurn</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="GS_ConnectionLost">
+        <source>GS_ConnectionLost</source>
+        <translation>La connessione alla partita è stata persa.</translation>
+    </message>
+    <message id="GS_Leave">
+        <source>GS_Leave</source>
+        <translation>Esci dalla partita</translation>
+    </message>
+    <message id="GS_Save">
+        <source>GS_Save</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message id="GS_Waiting">
+        <source>GS_Waiting</source>
+        <translation>In attesa degli altri giocatori…</translation>
+    </message>
+    <message id="GS_ForceTurn">
+        <source>GS_ForceTurn</source>
+        <translation>Forza il turno</translation>
+    </message>
+    <message id="GS_NextPlayer">
+        <source>GS_NextPlayer</source>
+        <translation>Passa il dispositivo al prossimo sovrano</translation>
+    </message>
+    <message id="GS_Ready">
+        <source>GS_Ready</source>
+        <translation>Sono pronto</translation>
+    </message>
+</context>
 </TS>

@@ -334,4 +334,75 @@
         <translation>Atacar</translation>
     </message>
 </context>
+<context>
+    <name>game</name>
+    <message id="GS_TabMap">
+        <source>GS_TabMap</source>
+        <translation>Mapa</translation>
+    </message>
+    <message id="GS_TabMapWarlords">
+        <source>GS_TabMapWarlords</source>
+        <translation>Mapa e exército</translation>
+    </message>
+    <message id="GS_TabInfo">
+        <source>GS_TabInfo</source>
+        <translation>Notícias</translation>
+    </message>
+    <message id="GS_TabInfoHiring">
+        <source>GS_TabInfoHiring</source>
+        <translation>Notícias e recrutar</translation>
+    </message>
+    <message id="GS_TabHiring">
+        <source>GS_TabHiring</source>
+        <translation>Recrutar</translation>
+    </message>
+    <message id="GS_TabScience">
+        <source>GS_TabScience</source>
+        <translation>Ciência</translation>
+    </message>
+    <message id="GS_TabWarlords">
+        <source>GS_TabWarlords</source>
+        <translation>Exército</translation>
+    </message>
+    <message id="GS_TabChat">
+        <source>GS_TabChat</source>
+        <translation>Conversa</translation>
+    </message>
+    <message id="GS_Year">
+        <source>GS_Year</source>
+        <translation>Ano %1</translation>
+    </message>
+    <message id="GS_NextTurn">
+        <source>GS_NextTurn</source>
+        <translation>Próximo turno</translation>
+    </message>
+    <message id="GS_ConnectionLost">
+        <source>GS_ConnectionLost</source>
+        <translation>A ligação à partida perdeu-se.</translation>
+    </message>
+    <message id="GS_Leave">
+        <source>GS_Leave</source>
+        <translation>Sair do jogo</translation>
+    </message>
+    <message id="GS_Save">
+        <source>GS_Save</source>
+        <translation>Guardar jogo</translation>
+    </message>
+    <message id="GS_Waiting">
+        <source>GS_Waiting</source>
+        <translation>À espera dos outros jogadores…</translation>
+    </message>
+    <message id="GS_ForceTurn">
+        <source>GS_ForceTurn</source>
+        <translation>Forçar a jogada</translation>
+    </message>
+    <message id="GS_NextPlayer">
+        <source>GS_NextPlayer</source>
+        <translation>Passe o dispositivo ao próximo governante</translation>
+    </message>
+    <message id="GS_Ready">
+        <source>GS_Ready</source>
+        <translation>Estou pronto</translation>
+    </message>
+</context>
 </TS>

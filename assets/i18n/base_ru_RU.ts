@@ -334,4 +334,75 @@
         <translation>Атака</translation>
     </message>
 </context>
+<context>
+    <name>game</name>
+    <message id="GS_TabMap">
+        <source>GS_TabMap</source>
+        <translation>Карта</translation>
+    </message>
+    <message id="GS_TabMapWarlords">
+        <source>GS_TabMapWarlords</source>
+        <translation>Карта и армия</translation>
+    </message>
+    <message id="GS_TabInfo">
+        <source>GS_TabInfo</source>
+        <translation>События</translation>
+    </message>
+    <message id="GS_TabInfoHiring">
+        <source>GS_TabInfoHiring</source>
+        <translation>События и найм</translation>
+    </message>
+    <message id="GS_TabHiring">
+        <source>GS_TabHiring</source>
+        <translation>Найм</translation>
+    </message>
+    <message id="GS_TabScience">
+        <source>GS_TabScience</source>
+        <translation>Наука</translation>
+    </message>
+    <message id="GS_TabWarlords">
+        <source>GS_TabWarlords</source>
+        <translation>Армия</translation>
+    </message>
+    <message id="GS_TabChat">
+        <source>GS_TabChat</source>
+        <translation>Чат</translation>
+    </message>
+    <message id="GS_Year">
+        <source>GS_Year</source>
+        <translation>Год %1</translation>
+    </message>
+    <message id="GS_NextTurn">
+        <source>GS_NextTurn</source>
+        <translation>Ход</translation>
+    </message>
+    <message id="GS_ConnectionLost">
+        <source>GS_ConnectionLost</source>
+        <translation>Связь с игрой потеряна.</translation>
+    </message>
+    <message id="GS_Leave">
+        <source>GS_Leave</source>
+        <translation>Выйти из игры</translation>
+    </message>
+    <message id="GS_Save">
+        <source>GS_Save</source>
+        <translation>Сохранить игру</translation>
+    </message>
+    <message id="GS_Waiting">
+        <source>GS_Waiting</source>
+        <translation>Ждём остальных игроков…</translation>
+    </message>
+    <message id="GS_ForceTurn">
+        <source>GS_ForceTurn</source>
+        <translation>Завершить ход</translation>
+    </message>
+    <message id="GS_NextPlayer">
+        <source>GS_NextPlayer</source>
+        <translation>Передайте устройство следующему правителю</translation>
+    </message>
+    <message id="GS_Ready">
+        <source>GS_Ready</source>
+        <translation>Я готов</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,312 @@
+#include "Screens/ScrGame.h"
+
+#include "GameLogic/Game.h"
+#include "GameLogic/World.h"
+#include "Kavo.h"
+#include "KavoView.h"
+#include "Settings.h"
+#include "UIcontrols/GameTabBar.h"
+#include "net/OnlineGameData.h"
+#include "platform/gui/Ads.h"
+
+#include <QtMath>
+
+namespace {
+
+qint64 appClock()
+{
+    return Settings::msSinceStart();
+}
+
+struct TurnClock
+{
+    qint64 (*clock)() = &appClock;
+    qint64 turnTimer = -1;
+    Ads* ads = nullptr;
+};
+
+TurnClock& shared()
+{
+    static TurnClock c;
+    return c;
+}
+
+} // namespace
+
+ScrGame::ScrGame(QQuickItem* parent) : BaseScreen(parent)
+{
+    connect(Kavo::notices(), &KavoNotices::gameConnectionChanged, this, &ScrGame::onlineChanged);
+    connect(Kavo::notices(), &KavoNotices::gameConnectionChanged, this, &ScrGame::panelsChanged);
+    connect(this, &BaseScreen::screenLeft, this, &ScrGame::onRemoved);
+    connect(this, &QQuickItem::stateChanged, this, &ScrGame::panelsChanged);
+    // Every new game screen restarts the turn clock.
+    shared().turnTimer = now();
+}
+
+ScrGame::~ScrGame()
+{
+    disconnect(m_nextTurn);
+    disconnect(m_gameOver);
+}
+
+qint64 ScrGame::now()
+{
+    return shared().clock();
+}
+
+void ScrGame::setClock(qint64 (*clock)())
+{
+    shared().clock = clock ? clock : &appClock;
+}
+
+qint64 ScrGame::turnTimer()
+{
+    return shared().turnTimer;
+}
+
+void ScrGame::resetTurnTimer()
+{
+    shared().turnTimer = -1;
+}
+
+void ScrGame::setAds(Ads* ads)
+{
+    shared().ads = ads;
+}
+
+qint64 ScrGame::turnTimeLeft()
+{
+    const qint64 start = shared().turnTimer;
+    if (start < 0)
+        return -1;
+    return std::max<qint64>(kForceTurnAfterMs - (now() - start), 0);
+}
+
+int ScrGame::timerWidthFor(qint64 left)
+{
+    return left > 0 ? int(qRound(0.0024 * double(left))) : 0;
+}
+
+void ScrGame::setMainTabs(GameTabBar* t)
+{
+    if (m_mainTabs == t)
+        return;
+    m_mainTabs = t;
+    Q_EMIT tabsChanged();
+}
+
+#define TOR_TAB_SETTER(setter, member)                                                             \
+    void ScrGame::setter(QQuickItem* t)                                                            \
+    {                                                                                              \
+        if (member == t)                                                                           \
+            return;                                                                                \
+        member = t;                                                                                \
+        Q_EMIT tabsChanged();                                                                      \
+    }
+TOR_TAB_SETTER(setMapLayout, m_mapLayout)
+TOR_TAB_SETTER(setInfoLayout, m_infoLayout)
+TOR_TAB_SETTER(setWlLayout, m_wlLayout)
+#undef TOR_TAB_SETTER
+
+QObject* ScrGame::mainMap() const
+{
+    if (!m_mapLayout)
+        return nullptr;
+    if (auto* map = m_mapLayout->property("MainMap").value<QObject*>())
+        return map;
+    return m_mapLayout->findChild<QObject*>(QStringLiteral("MainMap"));
+}
+
+Game* ScrGame::game() const
+{
+    return m_game;
+}
+
+bool ScrGame::online() const
+{
+    return Kavo::game_connection() != nullptr;
+}
+
+bool ScrGame::canEndTurn() const
+{
+    if (!online())
+        return true;
+    return !m_wait && state() != QLatin1String("connection_error");
+}
+
+void ScrGame::componentComplete()
+{
+    BaseScreen::componentComplete();
+    m_game = Kavo::game();
+    if (m_game) {
+        m_nextTurn = connect(m_game, &Game::next_turn, this, &ScrGame::onNextTurn);
+        m_gameOver = connect(m_game, &Game::game_over, this, &ScrGame::onGameOver);
+        m_listening = true;
+    }
+    onNextTurn();
+}
+
+void ScrGame::onNextTurn()
+{
+    Game* g = game();
+    if (!g)
+        return;
+    if (QObject* map = mainMap())
+        map->setProperty("world", QVariant::fromValue(g->world()));
+    setCover(g->playersNum() > 1);
+    if (m_infoLayout)
+        QMetaObject::invokeMethod(m_infoLayout, "onNextTurn");
+    shared().turnTimer = now();
+}
+
+void ScrGame::onGameOver()
+{
+    if (!m_listening)
+        return;
+    KavoView* view = KavoView::app();
+    if (!view)
+        return;
+    // The game-over screen takes this one's place; from here on nothing of this screen is used.
+    view->openScreenFile(QStringLiteral("Screens/ScrGameOver.qml"));
+}
+
+void ScrGame::onRemoved()
+{
+    disconnect(m_nextTurn);
+    disconnect(m_gameOver);
+    m_listening = false;
+    if (OnlineGameData* room = Kavo::game_connection()) {
+        room->close();
+        Kavo::setGameConnection(nullptr);
+    }
+}
+
+void ScrGame::showMap()
+{
+    if (!m_mainTabs)
+        return;
+    m_mainTabs->setCurrentState(m_mainTabs->mergeMapWar() ? QStringLiteral("map_warlords")
+                                                          : QStringLiteral("map"));
+}
+
+void ScrGame::updateUserList()
+{
+    // The room's player table comes with the room's own messages; until the connection keeps
+    // one there is nobody to list.
+}
+
+void ScrGame::onSave()
+{
+    if (KavoView* view = KavoView::app())
+        view->openPopupFile(QStringLiteral("UIcontrols/Popups/PopupSaveLoad.qml"),
+                            {{QStringLiteral("state"), QStringLiteral("save")}});
+}
+
+void ScrGame::onBack()
+{
+    setAskBack(!m_askBack);
+}
+
+void ScrGame::leave()
+{
+    Game* g = game();
+    const int year = g ? g->curYear() : 0;
+    setAskBack(false);
+    setAskBeforeBack(QJSValue());
+    KavoView* view = KavoView::app();
+    if (!view)
+        return;
+    // The replay takes this screen's place; without one in this build, Back (now plain) leads
+    // to the main menu.
+    if (!view->openScreenFile(QStringLiteral("Screens/ScrHistory.qml")))
+        KavoView::goBack();
+    if (Ads* ads = shared().ads) {
+        try {
+            ads->trackLevel(QStringLiteral("leave"),
+                            {QStringLiteral("character"), QString::number(year),
+                             QStringLiteral("0"), QStringLiteral("user left game")});
+        } catch (...) {
+            // The SDK is optional.
+        }
+    }
+}
+
+void ScrGame::hideCover()
+{
+    setCover(false);
+}
+
+void ScrGame::hideAskBack()
+{
+    setAskBack(false);
+}
+
+void ScrGame::showWaitPanel()
+{
+    setWait(true);
+}
+
+void ScrGame::hideWaitPanel()
+{
+    setWait(false);
+}
+
+void ScrGame::forceTurn()
+{
+    tick();
+    if (!m_forceEnabled)
+        return;
+    if (OnlineGameData* room = Kavo::game_connection())
+        room->sendForceTurn();
+}
+
+void ScrGame::tick()
+{
+    OnlineGameData* room = Kavo::game_connection();
+    if (!m_wait || !room)
+        return;
+    // Only the room's host may force a turn; the room tells who that is.
+    const bool host = room->property("canStart").toBool();
+    if (!host || state() == QLatin1String("connection_error")) {
+        setForceTurn(false, m_timerWidth);
+        return;
+    }
+    const qint64 left = turnTimeLeft();
+    if (left > 0)
+        setForceTurn(false, timerWidthFor(left));
+    else
+        setForceTurn(true, 0);
+}
+
+void ScrGame::setCover(bool v)
+{
+    if (m_cover == v)
+        return;
+    m_cover = v;
+    Q_EMIT panelsChanged();
+}
+
+void ScrGame::setAskBack(bool v)
+{
+    if (m_askBack == v)
+        return;
+    m_askBack = v;
+    Q_EMIT panelsChanged();
+}
+
+void ScrGame::setWait(bool v)
+{
+    if (m_wait == v)
+        return;
+    m_wait = v;
+    Q_EMIT panelsChanged();
+}
+
+void ScrGame::setForceTurn(bool enabled, int width)
+{
+    if (m_forceEnabled == enabled && m_timerWidth == width)
+        return;
+    m_forceEnabled = enabled;
+    m_timerWidth = width;
+    Q_EMIT forceTurnChanged();
+}

@@ -1,0 +1,118 @@
+#pragma once
+#include "Screens/BaseScreen.h"
+#include "UIcontrols/GameTabBar.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+class Ads;
+class Game;
+
+// The screen a game is played on: the tab bar, the selected tab's content, the bottom bar, and
+// over them the hot-seat cover, the online wait panel and the leave/save panel. It follows the
+// running game's "next_turn" and "game_over" while it is shown, and it ends the game-room
+// connection's life when it goes.
+class ScrGame : public BaseScreen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScrGameBase)
+
+    Q_PROPERTY(GameTabBar* mainTabs READ mainTabs WRITE setMainTabs NOTIFY tabsChanged)
+    // The tabs, once their views are loaded (none while a tab is not part of this build).
+    Q_PROPERTY(QQuickItem* mapLayout READ mapLayout WRITE setMapLayout NOTIFY tabsChanged)
+    Q_PROPERTY(QQuickItem* infoLayout READ infoLayout WRITE setInfoLayout NOTIFY tabsChanged)
+    Q_PROPERTY(QQuickItem* wlLayout READ wlLayout WRITE setWlLayout NOTIFY tabsChanged)
+    Q_PROPERTY(bool coverVisible READ coverVisible NOTIFY panelsChanged)
+    Q_PROPERTY(bool askBackVisible READ askBackVisible NOTIFY panelsChanged)
+    Q_PROPERTY(bool waitPanelVisible READ waitPanelVisible NOTIFY panelsChanged)
+    Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
+    // The next-turn controls take presses: not while waiting for the room or without it.
+    Q_PROPERTY(bool canEndTurn READ canEndTurn NOTIFY panelsChanged)
+    Q_PROPERTY(bool forceTurnEnabled READ forceTurnEnabled NOTIFY forceTurnChanged)
+    Q_PROPERTY(int timerWidth READ timerWidth NOTIFY forceTurnChanged)
+
+public:
+    static constexpr qint64 kForceTurnAfterMs = 99999;
+
+    explicit ScrGame(QQuickItem* parent = nullptr);
+    ~ScrGame() override;
+
+    GameTabBar* mainTabs() const { return m_mainTabs; }
+    void setMainTabs(GameTabBar* t);
+    QQuickItem* mapLayout() const { return m_mapLayout; }
+    void setMapLayout(QQuickItem* t);
+    QQuickItem* infoLayout() const { return m_infoLayout; }
+    void setInfoLayout(QQuickItem* t);
+    QQuickItem* wlLayout() const { return m_wlLayout; }
+    void setWlLayout(QQuickItem* t);
+    bool coverVisible() const { return m_cover; }
+    bool askBackVisible() const { return m_askBack; }
+    bool waitPanelVisible() const { return m_wait; }
+    bool online() const;
+    bool canEndTurn() const;
+    bool forceTurnEnabled() const { return m_forceEnabled; }
+    int timerWidth() const { return m_timerWidth; }
+    // Whether the screen is still the one shown (it stops listening the moment it goes).
+    bool isShown() const { return m_listening; }
+
+    Q_INVOKABLE void onNextTurn();
+    Q_INVOKABLE void onGameOver();
+    Q_INVOKABLE void showMap();
+    Q_INVOKABLE void updateUserList();
+    Q_INVOKABLE void onSave();
+    Q_INVOKABLE void onBack();
+    Q_INVOKABLE void leave();
+    Q_INVOKABLE void hideCover();
+    Q_INVOKABLE void hideAskBack();
+    Q_INVOKABLE void showWaitPanel();
+    Q_INVOKABLE void hideWaitPanel();
+    Q_INVOKABLE void forceTurn();
+    // One frame of the force-turn clock while the wait panel is shown.
+    Q_INVOKABLE void tick();
+
+    // The millisecond clock of turn timing; tests replace it.
+    static qint64 now();
+    static void setClock(qint64 (*clock)());
+    // When the current turn began on this device, shared by every game screen; -1 before any.
+    static qint64 turnTimer();
+    static void resetTurnTimer();
+    // -1 before any turn began, else the time left until a turn may be forced, never below 0.
+    Q_INVOKABLE static qint64 turnTimeLeft();
+    // The timer bar's width for the time left: 240 px at the start of a turn, 0 at its end.
+    static int timerWidthFor(qint64 left);
+    // The advertising SDK that hears of a player leaving a game (not owned); none in tests.
+    static void setAds(Ads* ads);
+
+Q_SIGNALS:
+    void tabsChanged();
+    void panelsChanged();
+    void onlineChanged();
+    void forceTurnChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void onRemoved();
+    void setCover(bool v);
+    void setAskBack(bool v);
+    void setWait(bool v);
+    void setForceTurn(bool enabled, int width);
+
+    Game* game() const;
+    // The map tab's map view, as its property or by its name.
+    QObject* mainMap() const;
+
+    QPointer<GameTabBar> m_mainTabs;
+    QPointer<QQuickItem> m_mapLayout;
+    QPointer<QQuickItem> m_infoLayout;
+    QPointer<QQuickItem> m_wlLayout;
+    QPointer<Game> m_game;
+    QMetaObject::Connection m_nextTurn, m_gameOver;
+    bool m_listening = false;
+    bool m_cover = false;
+    bool m_askBack = false;
+    bool m_wait = false;
+    bool m_forceEnabled = false;
+    int m_timerWidth = 0;
+};

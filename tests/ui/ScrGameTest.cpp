@@ -1,0 +1,593 @@
+// The game screen's turn flow as a player sees it: the next-turn press, its 500 ms guard, the
+// hot-seat cover, the game-over hand-over, leaving, and the online controls.
+#include "Screens/ScrGame.h"
+#include "../core/support/TestWorld.h"
+#include "FakeAudio.h"
+#include "GameLogic/Country.h"
+#include "GameLogic/Economy.h"
+#include "GameLogic/Game.h"
+#include "GameLogic/WarlordInfo.h"
+#include "KavoView.h"
+#include "StandInModule.h"
+#include "UIcontrols/GameBottomBar.h"
+#include "UIcontrols/GameTabBar.h"
+#include "UiFixture.h"
+#include "net/OnlineGameData.h"
+#include "platform/ServiceConnection.h"
+#include "platform/gui/Ads.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+qint64 g_now = 0;
+qint64 testClock()
+{
+    return g_now;
+}
+
+const char* kView = R"(
+import QtQuick
+import Torvane
+KavoView {
+    width: 360; height: 640
+    screenContainer: sc; popupArea: pa; popupHolder: ph
+    mainMenu: Component { ScrMainMenuBase { objectName: "menu" } }
+    messagePopup: Component { Item { objectName: "message"; property string msg } }
+    Item { id: sc; anchors.fill: parent }
+    Item { id: pa; anchors.fill: parent; Item { id: ph; anchors.fill: parent } }
+}
+)";
+
+// Where the game screen leads. The game-over stand-in, like the real one, reads the game that
+// has just ended; each one made leaves a message popup, so the test can count them.
+const std::map<QString, QByteArray> kStandIns = {
+    {"Screens/ScrGameOver.qml", R"(import QtQuick
+import Torvane
+BaseScreen {
+    objectName: "gameOver"
+    property int winner: KavoGlobal.game ? KavoGlobal.game.winner : -1
+    Component.onCompleted: KavoGlobal.ShowMessage("game over " + winner)
+})"},
+    {"Screens/ScrHistory.qml", R"(import QtQuick
+import Torvane
+BaseScreen { objectName: "history" })"},
+    {"UIcontrols/Popups/PopupSaveLoad.qml", R"(import QtQuick
+Item { objectName: "saveLoad"; states: [State { name: "save" }, State { name: "load" }] })"},
+};
+
+// A stand-in for the tabs the screen talks to.
+const char* kTabs = R"(
+import QtQuick
+Item {
+    property alias mapTab: m
+    property alias infoTab: i
+    property alias wlTab: w
+    Item { id: m; Item { objectName: "MainMap"; property var world: null } }
+    Item { id: i; property int refreshed: 0; function onNextTurn() { refreshed++ } }
+    Item { id: w; property int updated: 0; function updateSliders() { updated++ } }
+}
+)";
+
+struct RecordingConnection : ServiceConnection
+{
+    bool isConnected() const override { return up; }
+    void send(const QString& type, const QVariantList& values) override
+    {
+        sent << type;
+        last = values;
+    }
+    bool up = true;
+    QStringList sent;
+    QVariantList last;
+};
+
+class RecordingAds : public Ads
+{
+public:
+    Platform platform() const override { return Platform::Other; }
+    void start(QObject*, const QString&, const QString&) override {}
+    void showInterstitial(const QString&) override {}
+    void trackLevel(const QString& event, const QStringList& values) override
+    {
+        if (throws)
+            throw std::runtime_error("sdk down");
+        calls << event + ":" + values.join(",");
+    }
+    QStringList calls;
+    bool throws = false;
+};
+
+class ScrGameTest : public UiFixture
+{
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        EventManager::clear();
+        Random::seed(777);
+        g_now = 10000;
+        ScrGame::setClock(&testClock);
+        ScrGame::resetTurnTimer();
+        SoundBtn::setAudio(&audio);
+        ASSERT_TRUE(module.install(kStandIns)) << "the resource compiler is needed";
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath("qrc:/qt/qml");
+        QQmlComponent c(engine.get());
+        c.setData(kView, QUrl("qrc:/test/View.qml"));
+        root.reset(c.create());
+        ASSERT_TRUE(root) << c.errorString().toStdString();
+        view = qobject_cast<KavoView*>(root.get());
+        ASSERT_TRUE(view);
+    }
+    void TearDown() override
+    {
+        ScrGame::setAds(nullptr);
+        root.reset();
+        engine.reset();
+        ScrGame::setClock(nullptr);
+        EventManager::clear();
+        UiFixture::TearDown();
+    }
+
+    // A running game on a small map: country 1 is human, and so is country 2 when two play.
+    Game* startGame(int humans)
+    {
+        Game* game = testing_support::makeGame({"1122", "1122", "3333", "3333"}, 3);
+        for (int id = 1; id <= humans; ++id) {
+            Country* c = game->world()->country(id);
+            c->setIsRuledByAI(false);
+            c->setRulerName(QStringLiteral("Ruler %1").arg(id));
+        }
+        game->setPlayersNum(humans);
+        game->init();
+        return game;
+    }
+
+    ScrGame* openScreen()
+    {
+        QQmlComponent c(engine.get(), QUrl("qrc:/qt/qml/Torvane/Screens/ScrGame.qml"));
+        QObject* obj = c.create();
+        auto* screen = qobject_cast<ScrGame*>(obj);
+        if (!screen) {
+            ADD_FAILURE() << c.errorString().toStdString();
+            delete obj;
+            return nullptr;
+        }
+        view->ShowScreen(screen);
+        return screen;
+    }
+
+    GameBottomBar* barOf(ScrGame* s) { return s->findChild<GameBottomBar*>(); }
+    QString screenName() const
+    {
+        return view->curScreen() ? view->curScreen()->objectName() : QString();
+    }
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    FakeAudio audio;
+    StandInModule module;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    KavoView* view = nullptr;
+};
+
+TEST_F(ScrGameTest, NextTurnPressEndsTheTurnOnceWithinHalfASecond)
+{
+    Game* game = startGame(1);
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    GameBottomBar* bar = barOf(screen);
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(game->curTurn(), 1);
+    const int year = game->curYear();
+
+    // ms after the previous accepted press, whether the press ends a turn
+    const std::pair<qint64, bool> presses[] = {{0, true},   {300, false}, {499, false},
+                                               {500, true}, {500, true},  {1, false}};
+    int expectedYear = year;
+    qint64 lastAccepted = g_now;
+    for (auto [after, accepted] : presses) {
+        g_now = lastAccepted + after;
+        screen->mainTabs()->setCurrentState("science");
+        EXPECT_EQ(bar->endTurn(), accepted) << after;
+        if (accepted) {
+            ++expectedYear;
+            lastAccepted = g_now;
+        }
+        EXPECT_EQ(game->curYear(), expectedYear) << after;
+        EXPECT_EQ(game->curTurn(), 1);
+        // After a turn the map tab is shown again; an ignored press changes nothing.
+        EXPECT_EQ(screen->mainTabs()->currentState(), accepted ? "map" : "science") << after;
+    }
+    EXPECT_EQ(audio.turnSounds, 3);
+}
+
+TEST_F(ScrGameTest, GuardCountsFromTheEndOfTheTurnsProcessing)
+{
+    startGame(1);
+    ScrGame* screen = openScreen();
+    GameBottomBar* bar = barOf(screen);
+    // The year's resolution takes 400 ms: the guard starts when it is over.
+    QObject::connect(Kavo::game(), &Game::next_turn, bar, [] { g_now += 400; });
+    g_now = 20000;
+    EXPECT_TRUE(bar->endTurn());
+    EXPECT_EQ(bar->lastClick(), 20400);
+    g_now = 20800;
+    EXPECT_FALSE(bar->endTurn());
+    g_now = 20900;
+    EXPECT_TRUE(bar->endTurn());
+}
+
+TEST_F(ScrGameTest, HotSeatCoverHidesTheBoardBetweenTwoPlayers)
+{
+    Game* game = startGame(2);
+    ScrGame* screen = openScreen();
+    EXPECT_TRUE(screen->coverVisible()) << "shown when the screen opens";
+    screen->hideCover();
+    EXPECT_FALSE(screen->coverVisible());
+    EXPECT_TRUE(barOf(screen)->endTurn());
+    EXPECT_EQ(game->curTurn(), 2);
+    EXPECT_TRUE(screen->coverVisible()) << "shown for the second player";
+    screen->hideCover();
+    g_now += 500;
+    EXPECT_TRUE(barOf(screen)->endTurn());
+    EXPECT_EQ(game->curTurn(), 1);
+    EXPECT_TRUE(screen->coverVisible());
+}
+
+TEST_F(ScrGameTest, OnePlayerNeverSeesTheCover)
+{
+    startGame(1);
+    ScrGame* screen = openScreen();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(screen->coverVisible());
+        g_now += 500;
+        barOf(screen)->endTurn();
+    }
+}
+
+TEST_F(ScrGameTest, NextTurnHandsTheWorldToTheMapAndRefreshesTheLog)
+{
+    Game* game = startGame(1);
+    ScrGame* screen = openScreen();
+    QQmlComponent c(engine.get());
+    c.setData(kTabs, QUrl("qrc:/test/Tabs.qml"));
+    std::unique_ptr<QObject> tabs(c.create());
+    ASSERT_TRUE(tabs) << c.errorString().toStdString();
+    auto* mapTab = tabs->property("mapTab").value<QQuickItem*>();
+    auto* infoTab = tabs->property("infoTab").value<QQuickItem*>();
+    screen->setMapLayout(mapTab);
+    screen->setInfoLayout(infoTab);
+    QObject* mainMap = mapTab->findChild<QObject*>("MainMap");
+
+    EXPECT_TRUE(barOf(screen)->endTurn());
+    EXPECT_EQ(mainMap->property("world").value<QObject*>(), game->world());
+    EXPECT_EQ(infoTab->property("refreshed").toInt(), 1);
+    EXPECT_EQ(ScrGame::turnTimer(), g_now);
+}
+
+TEST_F(ScrGameTest, GameOverDuringTheTurnHandsOverOnceAndLeavesTheOldScreenAlone)
+{
+    Game* game = startGame(1);
+    QPointer<ScrGame> screen = openScreen();
+    QPointer<GameBottomBar> bar = barOf(screen);
+    screen->mainTabs()->setCurrentState("science");
+    // The last computer country falls: the year's end check finishes the game.
+    game->world()->country(2)->setKilledBy(1);
+    game->world()->country(3)->setKilledBy(1);
+
+    EXPECT_TRUE(bar->endTurn());
+    EXPECT_EQ(screenName(), "gameOver");
+    EXPECT_EQ(view->popupCount(), 1) << "one game-over screen";
+    // The old screen was taken off inside the turn; it kept its tab, is deleted later and hears
+    // nothing more of the game.
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->mainTabs()->currentState(), "science");
+    EXPECT_FALSE(screen->isShown());
+    flushDeletes();
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(bar.isNull());
+    Q_EMIT game->game_over();
+    Q_EMIT game->next_turn();
+    EXPECT_EQ(view->popupCount(), 1);
+    EXPECT_EQ(screenName(), "gameOver");
+}
+
+TEST_F(ScrGameTest, ScreenDestroyedInsideTheTurnIsNotTouchedAfterwards)
+{
+    Game* game = startGame(1);
+    QPointer<ScrGame> screen = openScreen();
+    QPointer<GameBottomBar> bar = barOf(screen);
+    // Whatever follows the hand-over may already have destroyed the old screen and its bar by
+    // the time the turn returns (the sanitizer build catches any touch of them).
+    QObject::connect(game, &Game::game_over, view, [this] { flushDeletes(); });
+    game->world()->country(2)->setKilledBy(1);
+    game->world()->country(3)->setKilledBy(1);
+    EXPECT_TRUE(bar->endTurn());
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(bar.isNull());
+    EXPECT_EQ(screenName(), "gameOver");
+}
+
+TEST_F(ScrGameTest, GameOverRaisedTwiceInOneYearOpensOneGameOverScreen)
+{
+    Game* game = startGame(1);
+    openScreen();
+    // A human country destroyed mid-year and then the end check: two "game_over" in one call.
+    QObject::connect(game, &Game::curYearChanged, game, [game] { Q_EMIT game->game_over(); });
+    game->world()->country(2)->setKilledBy(1);
+    game->world()->country(3)->setKilledBy(1);
+    barOf(qobject_cast<ScrGame*>(view->curScreen()))->endTurn();
+    EXPECT_EQ(view->popupCount(), 1);
+}
+
+TEST_F(ScrGameTest, FinishedGameTakesNoMoreTurnsWhileItsScreenStays)
+{
+    Game* game = startGame(1);
+    ScrGame* screen = openScreen();
+    game->world()->country(2)->setKilledBy(1);
+    game->world()->country(3)->setKilledBy(1);
+    KavoView::setModuleRoot(":/qt/qml/Torvane/"); // no game-over screen in this build
+    EXPECT_TRUE(barOf(screen)->endTurn());
+    EXPECT_EQ(view->curScreen(), screen);
+    const int year = game->curYear();
+    g_now += 1000;
+    EXPECT_FALSE(barOf(screen)->endTurn());
+    EXPECT_EQ(game->curYear(), year);
+}
+
+TEST_F(ScrGameTest, BackTogglesTheLeavePanel)
+{
+    startGame(1);
+    ScrGame* screen = openScreen();
+    EXPECT_FALSE(screen->askBackVisible());
+    KavoView::goBack();
+    EXPECT_TRUE(screen->askBackVisible());
+    KavoView::goBack();
+    EXPECT_FALSE(screen->askBackVisible());
+    EXPECT_EQ(view->curScreen(), screen);
+    // With a popup open, Back only closes it.
+    screen->onSave();
+    ASSERT_EQ(view->popupCount(), 1);
+    EXPECT_TRUE(view->handleBackKey());
+    EXPECT_EQ(view->popupCount(), 0);
+    EXPECT_FALSE(screen->askBackVisible());
+}
+
+TEST_F(ScrGameTest, SaveOpensTheSavedGamesPopupToSave)
+{
+    startGame(1);
+    ScrGame* screen = openScreen();
+    screen->onSave();
+    const auto popups = view->property("popupHolder").value<QQuickItem*>()->childItems();
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups[0]->objectName(), "saveLoad");
+    EXPECT_EQ(popups[0]->state(), "save");
+}
+
+TEST_F(ScrGameTest, LeavingOpensTheReplayAndTellsTheSdk)
+{
+    Game* game = startGame(1);
+    RecordingAds ads;
+    ScrGame::setAds(&ads);
+    ScrGame* screen = openScreen();
+    screen->onBack();
+    screen->leave();
+    EXPECT_EQ(screenName(), "history");
+    EXPECT_EQ(ads.calls, QStringList{"leave:character," + QString::number(game->curYear()) +
+                                     ",0,user left game"});
+    EXPECT_EQ(Kavo::game(), game) << "an offline game stays for the replay";
+
+    // An SDK that throws changes nothing.
+    ads.throws = true;
+    openScreen()->leave();
+    EXPECT_EQ(screenName(), "history");
+}
+
+TEST_F(ScrGameTest, LeavingWithoutAReplayInTheBuildGoesToTheMainMenu)
+{
+    startGame(1);
+    ScrGame* screen = openScreen();
+    KavoView::setModuleRoot(":/qt/qml/Torvane/");
+    screen->leave();
+    EXPECT_EQ(screenName(), "menu");
+}
+
+TEST_F(ScrGameTest, OnlinePressWaitsForTheRoomAndSendsDoneOnce)
+{
+    Game* game = startGame(1);
+    RecordingConnection link;
+    OnlineGameData room(&link);
+    Kavo::setGameConnection(&room);
+    ScrGame* screen = openScreen();
+    EXPECT_TRUE(screen->online());
+    EXPECT_TRUE(screen->mainTabs()->showChatTab());
+    const int year = game->curYear(), turn = game->curTurn();
+
+    EXPECT_TRUE(barOf(screen)->endTurn());
+    EXPECT_TRUE(screen->waitPanelVisible());
+    EXPECT_EQ(link.sent, QStringList{"done"});
+    EXPECT_EQ(game->curYear(), year);
+    EXPECT_EQ(game->curTurn(), turn);
+    // While waiting, later presses send nothing more.
+    g_now += 5000;
+    EXPECT_FALSE(barOf(screen)->endTurn());
+    EXPECT_EQ(link.sent, QStringList{"done"});
+    screen->hideWaitPanel();
+    EXPECT_TRUE(screen->canEndTurn());
+    // A lost connection stays until the player leaves, and ends no turn.
+    screen->setState("connection_error");
+    screen->mainTabs()->setCurrentState("info");
+    EXPECT_EQ(screen->state(), "connection_error");
+    EXPECT_FALSE(screen->canEndTurn());
+    EXPECT_FALSE(barOf(screen)->endTurn());
+}
+
+TEST_F(ScrGameTest, LeavingAnOnlineGameClosesTheRoom)
+{
+    startGame(1);
+    RecordingConnection link;
+    OnlineGameData room(&link);
+    Kavo::setGameConnection(&room);
+    ScrGame* screen = openScreen();
+    screen->leave();
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+    room.sendTurnDone();
+    EXPECT_TRUE(link.sent.isEmpty()) << "the room was closed";
+}
+
+TEST_F(ScrGameTest, ForceTurnOnlyForTheHostAfterTheTurnsTime)
+{
+    startGame(1);
+    RecordingConnection link;
+    OnlineGameData room(&link);
+    Kavo::setGameConnection(&room);
+    g_now = 50000;
+    ScrGame* screen = openScreen();
+    screen->showWaitPanel();
+
+    // host, ms since the turn began, force-turn enabled, timer bar width
+    struct Case
+    {
+        bool host;
+        qint64 elapsed;
+        bool enabled;
+        int width;
+    };
+    const Case cases[] = {{false, 200000, false, 0}, {true, 0, false, 240},
+                          {true, 50000, false, 120}, {true, 99998, false, 0},
+                          {true, 99999, true, 0},    {true, 250000, true, 0}};
+    for (const Case& c : cases) {
+        room.setProperty("canStart", c.host);
+        g_now = 50000 + c.elapsed;
+        screen->tick();
+        EXPECT_EQ(screen->forceTurnEnabled(), c.enabled) << c.elapsed;
+        if (c.host) {
+            EXPECT_EQ(screen->timerWidth(), c.width) << c.elapsed;
+        }
+        link.sent.clear();
+        screen->forceTurn();
+        EXPECT_EQ(link.sent, c.enabled ? QStringList{"forceturn"} : QStringList{}) << c.elapsed;
+    }
+}
+
+TEST_F(ScrGameTest, QuickActionsFreeEveryUnitAndScientist)
+{
+    Game* game = startGame(1);
+    Country* me = game->curCountry();
+    ASSERT_TRUE(me);
+    me->eco->setMoney(100000);
+    me->eco->setCitizens(1000);
+    ASSERT_GT(me->eco->HireSoldiers(10), 0);
+    ASSERT_GT(me->eco->HireScientists(4), 0);
+    WarlordInfo* a = me->BuyWarLord(101, 30, 2, 3, "A");
+    WarlordInfo* b = me->BuyWarLord(102, 30, 2, 3, "B");
+    ASSERT_TRUE(a && b);
+    a->GetAllSoldiers();
+    ASSERT_GT(a->Soldiers(), 0);
+    ScrGame* screen = openScreen();
+    GameBottomBar* bar = barOf(screen);
+
+    // The commanders tab was never shown: only the units move.
+    bar->freeAllUnits();
+    EXPECT_EQ(a->Soldiers(), 0);
+    EXPECT_EQ(me->eco->soldiers(), me->totalSoldiers());
+
+    QQmlComponent c(engine.get());
+    c.setData(kTabs, QUrl("qrc:/test/Tabs.qml"));
+    std::unique_ptr<QObject> tabs(c.create());
+    auto* wl = tabs->property("wlTab").value<QQuickItem*>();
+    screen->setWlLayout(wl);
+    RecordingConnection link;
+    OnlineGameData room(&link);
+    Kavo::setGameConnection(&room);
+    b->GetAllSoldiers();
+    bar->freeAllUnits();
+    EXPECT_EQ(b->Soldiers(), 0);
+    EXPECT_EQ(wl->property("updated").toInt(), 1);
+    EXPECT_EQ(link.sent, QStringList({"setwl", "setwl"}));
+
+    link.sent.clear();
+    bar->removeAllScientists();
+    EXPECT_EQ(me->eco->scientists(), me->totalScientists());
+    EXPECT_EQ(link.sent, QStringList{"setsc"});
+}
+
+TEST_F(ScrGameTest, ScreenWithoutAGameStaysQuiet)
+{
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(barOf(screen)->endTurn());
+    barOf(screen)->freeAllUnits();
+    barOf(screen)->removeAllScientists();
+    screen->onNextTurn();
+    EXPECT_FALSE(screen->coverVisible());
+}
+
+TEST_F(ScrGameTest, TurnClockIsSharedAndRestartedByEveryNewScreen)
+{
+    startGame(1);
+    EXPECT_EQ(ScrGame::turnTimeLeft(), -1);
+    g_now = 1000;
+    openScreen();
+    g_now = 31000;
+    EXPECT_EQ(ScrGame::turnTimeLeft(), 69999);
+    openScreen();
+    EXPECT_EQ(ScrGame::turnTimeLeft(), 99999);
+    g_now += 200000;
+    EXPECT_EQ(ScrGame::turnTimeLeft(), 0);
+}
+
+// A hot-seat game played for a turn, drawn at the three phone sizes (the pictures go beside the
+// view tests' ones): the cover for the second player, then the board behind it.
+TEST_F(ScrGameTest, PlayedTurnScreenshots)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Medium.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/TorvaneIcons.ttf");
+    Game* game = startGame(2);
+    QQuickWindow window;
+    view->setParentItem(window.contentItem());
+    ScrGame* screen = openScreen();
+    screen->hideCover();
+    ASSERT_TRUE(barOf(screen)->endTurn());
+    ASSERT_EQ(game->curTurn(), 2);
+    const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
+    QDir().mkpath(dir);
+    for (QSize size : {QSize(360, 640), QSize(640, 360), QSize(800, 1280)}) {
+        window.resize(size);
+        view->setSize(size);
+        for (bool cover : {true, false}) {
+            if (!cover)
+                screen->hideCover();
+            EXPECT_EQ(screen->coverVisible(), cover);
+            const QImage shot = window.grabWindow();
+            ASSERT_FALSE(shot.isNull());
+            EXPECT_EQ(shot.size(), size);
+            shot.save(QStringLiteral("%1/ScrGame_played_%2_%3x%4.png")
+                          .arg(dir, cover ? "cover" : "board")
+                          .arg(size.width())
+                          .arg(size.height()));
+        }
+        g_now += 500;
+        barOf(screen)->endTurn(); // back to the first player, behind the cover again
+        g_now += 500;
+        barOf(screen)->endTurn();
+        ASSERT_EQ(game->curTurn(), 2);
+    }
+    view->setParentItem(nullptr);
+}
+
+} // namespace
