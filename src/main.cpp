@@ -2,6 +2,7 @@
 // (store, sound, ads) and shows the root view in a window.
 #include "Kavo.h"
 #include "KavoView.h"
+#include "Screens/ScrGame.h"
 #include "Settings.h"
 #include "UIcontrols/LangChanger.h"
 #include "UIcontrols/SoundBtn.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     SoundBtn::setAudio(&audio);
     DesktopAds ads;
     KavoView::setAds(&ads);
+    ScrGame::setAds(&ads);
 
     // The language is settled before the first text is shown.
     LangChanger::settle(LangChanger::deviceLanguage());
@@ -95,6 +97,7 @@ int main(int argc, char* argv[])
     g_engine = nullptr;
     SoundBtn::setAudio(nullptr);
     KavoView::setAds(nullptr);
+    ScrGame::setAds(nullptr);
     Kavo::reset();
     return rc;
 }
