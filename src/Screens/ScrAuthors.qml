@@ -13,7 +13,7 @@ ScrAuthorsBase {
             anchors.fill: parent
             source: "qrc:/Images/World_map.png"
             fillMode: Image.PreserveAspectCrop
-            opacity: 0.45
+            opacity: 0.18
         }
         BtnIcon {
             objectName: "backBut"
@@ -24,7 +24,8 @@ ScrAuthorsBase {
 
         Flickable {
             id: scroller
-            anchors { fill: parent; topMargin: 64; bottomMargin: 12 }
+            anchors { fill: parent; topMargin: screen.height < 400 ? 12 : 64; bottomMargin: 12
+                leftMargin: screen.height < 400 ? 56 : 0 }
             contentHeight: credits.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -34,7 +35,7 @@ ScrAuthorsBase {
                 objectName: "credits"
                 width: Math.min(screen.width - 32, 560)
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 14
+                spacing: screen.height < 400 ? 8 : 14
 
                 component Credit: Text {
                     width: parent ? parent.width : 0
@@ -56,7 +57,7 @@ ScrAuthorsBase {
                 }
 
                 Credit { objectName: "credit1"; text: qsTrId("AU_Game")
-                    font { pixelSize: 30; weight: Font.Bold } }
+                    font { pixelSize: screen.height < 400 ? 26 : 34; weight: Font.Bold } }
                 Link { objectName: "credit2"; text: screen.profileText
                     onActivated: screen.openProfile() }
                 Credit { objectName: "credit3"; text: qsTrId("AU_Design") }

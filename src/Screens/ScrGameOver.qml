@@ -24,7 +24,7 @@ ScrGameOverBase {
             anchors.fill: parent
             source: "qrc:/Images/World_map.png"
             fillMode: Image.PreserveAspectCrop
-            opacity: 0.35
+            opacity: 0.18
         }
 
         // The picture of the state: stars for a victory, a grim face for a defeat.

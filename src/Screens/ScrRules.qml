@@ -33,32 +33,34 @@ ScrRulesBase {
             onClicked: KavoGlobal.goBack()
         }
 
-        Row {
+        Item {
             id: iconsGroup
             objectName: "iconsGroup"
-            readonly property real tileSize: Math.min(64, (screen.width - back.width - 40) / 5 - 8)
+            readonly property real tileSize:
+                Math.max(32, Math.min(64, (screen.width - back.width - 40) / 5 - 8))
             anchors { top: parent.top; topMargin: 12; left: back.right; leftMargin: 12 }
-            spacing: 8
+            width: 5 * tileSize + 4 * 8
+            height: tileSize
 
             RulesSection { id: bd; objectName: "bd"; img: "qrc:/Images/World_map.png"
                 section: "bd"; isSelected: screen.state === "bd"
-                width: iconsGroup.tileSize; height: width
+                x: 0 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("bd") }
             RulesSection { id: eco; objectName: "eco"; img: "\ue804"
                 section: "eco"; isSelected: screen.state === "eco"
-                width: iconsGroup.tileSize; height: width
+                x: 1 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("eco") }
             RulesSection { id: sci; objectName: "sci"; img: "\ue816"
                 section: "sci"; isSelected: screen.state === "sci"
-                width: iconsGroup.tileSize; height: width
+                x: 2 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("sci") }
             RulesSection { id: war; objectName: "war"; img: "\ue810"
                 section: "war"; isSelected: screen.state === "war"
-                width: iconsGroup.tileSize; height: width
+                x: 3 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("war") }
             RulesSection { id: tor; objectName: "tor"; img: "\ue81a"
                 section: "tor"; isSelected: screen.state === "tor"
-                width: iconsGroup.tileSize; height: width
+                x: 4 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("tor") }
         }
 

@@ -157,9 +157,10 @@ void ScrStats::draw()
 
 void ScrStats::firstLayout()
 {
-    // The screen is made before it has a size; the chart is drawn once the layout gives it one,
-    // and after that only on the screen's own occasions.
-    if (!m_placed && !m_left)
+    // The screen is made before it has a size, and the value column's height settles as the
+    // layout fills in: the plot is drawn again to the column's height, so the scale and the
+    // lines stay level with each other.
+    if (!m_left && m_meter && (!m_placed || m_meter->height() != m_chart.height))
         draw();
 }
 

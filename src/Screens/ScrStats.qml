@@ -69,9 +69,10 @@ ScrStatsBase {
             id: chartArea
             objectName: "chartArea"
             visible: screen.hasChart
-            anchors { left: parent.left; top: topBar.bottom
-                right: screen.wide ? flags.left : parent.right
-                bottom: screen.wide ? parent.bottom : flags.top }
+            x: 0
+            y: topBar.height
+            width: screen.wide ? flags.x : screen.width
+            height: (screen.wide ? screen.height : flags.y) - topBar.height
         }
         ChartCanvas {
             id: meter
@@ -125,11 +126,12 @@ ScrStatsBase {
             visible: screen.hasChart
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            anchors { right: parent.right; bottom: parent.bottom
-                top: screen.wide ? topBar.bottom : undefined
-                left: screen.wide ? undefined : parent.left }
+            // Beside the chart on a wide screen, below it on a tall one.
             width: screen.wide ? Math.min(220, screen.width * 0.32) : screen.width
-            height: screen.wide ? undefined : Math.min(screen.height * 0.34, count * 48)
+            height: screen.wide ? screen.height - topBar.height
+                                : Math.min(screen.height * 0.34, Math.max(count, 1) * 48)
+            x: screen.width - width
+            y: screen.height - height
             model: screen.countryRows
             // A tap on a row switches that country's line.
             currentIndex: -1
