@@ -118,7 +118,9 @@ SavedGames::Contents SavedGames::read()
     if (!f.exists())
         return c;
     if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly)) {
+        // Kept aside before a save writes a new list in its place.
         c.damaged = true;
+        keepAside(path);
         return c;
     }
     const QByteArray text = f.readAll();
