@@ -405,4 +405,319 @@
         <translation>Bereit</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Name des Spielstands</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>Noch keine gespeicherten Spiele.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Jahr %1 · %2 Länder · Karte %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>Das Spiel konnte nicht gespeichert werden. Bitte versuche es noch einmal.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>Der Spielstand konnte nicht gelöscht werden.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>Dieser Spielstand ist beschädigt und kann nicht geladen werden.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>Sieg!</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Niederlage</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>Deine Rivalen sind gefallen, die Karte gehorcht dir. Die Chroniken werden diese Herrschaft nicht vergessen. Sieh dir die Jahre deiner Eroberung noch einmal an und dann, wie dein Land gewachsen ist.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>Dein Land ist gefallen. Sein Boden wird unter den Siegern aufgeteilt, sein Volk dient neuen Herrschern. Sieh dir Jahr für Jahr an, wie es dazu kam.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Punkte: </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Karte %1, %2 Länder</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Vernichtet: %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Wechseln</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>Dieses Spiel hat keine Statistik geführt.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Statistik</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>Gebiet: </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>Bevölkerung</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>Wissenschaftler</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>Schiffe</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>Bauern</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>geerntetes Getreide</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>gefangener Fisch</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>Seegebiet: </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Spielidee und Regeln: das Torvane-Team</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Programmierung: das Torvane-Team</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Flaggen, Karten und Bilder: mit unseren eigenen Werkzeugen gezeichnet</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Musik und Klänge: für das Spiel komponiert</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Danke an alle, die uns Ideen schicken. Schreib uns:</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>Grundlagen</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>Bis zu zwanzig Länder teilen sich eine quadratische Karte aus Land und Meer. Du regierst eines davon.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>Jedes Jahr ist jedes Land einmal am Zug. Plane deinen Zug im Spielbildschirm und drücke dann die Taste für den nächsten Zug.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>Wenn alle Länder gezogen haben, wird das Jahr ausgewertet: Feldherren führen ihre Befehle aus, Schlachten werden geschlagen, die Forschung kommt voran und die Ernte wird eingebracht.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>Der Kartenreiter zeigt dein Land und deine Nachbarn, der Inforeiter die Ereignisse dieses Jahres.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>Ein Land, das all sein Gebiet verliert, ist vernichtet. Das Spiel endet, wenn nur ein Land übrig ist oder kein menschlicher Spieler mehr.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Mehrere Spieler können ein Gerät teilen: Jeder regiert ein Land und ist der Reihe nach dran; beim Weiterreichen ist die Karte verdeckt.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Speichere ein Spiel jederzeit im Spielbildschirm und lade es später im Hauptmenü.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>Dein Volk besteht aus Bürgern, Wissenschaftlern und Soldaten. Freie Bürger bestellen die Felder und befahren das Meer.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>Land bringt Getreide, dein Meer bringt Fisch; bessere Landwirtschaft vergrößert beide Ernten.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>Nahrung lässt die Bevölkerung wachsen, bis zu der Grenze, die dein Land und deine Stadtplanung erlauben.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Jedes Jahr nimmt dein Land Geld ein und bezahlt seine Wissenschaftler und Soldaten.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>Wenn das Geld ausgeht, desertieren Soldaten, Wissenschaftler gehen verloren und Schiffe werden verkauft.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>Wirb im Anwerbungsreiter Wissenschaftler und Soldaten unter deinen Bürgern an und kaufe Schiffe.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>Forschung im Finanzwesen erhöht deine Einnahmen. Lege eine Reserve für schlechte Jahre an.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Forschung</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>Es gibt sechs Forschungszweige: Stadtplanung, Finanzen, Demografie, Militärtechnik, Landwirtschaft und Wissenschaft.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Teile einem Zweig mit seinem Schieberegler Wissenschaftler zu. Jede Stufe braucht mehr Arbeit als die vorige.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>Stadtplanung hebt die Bevölkerungsgrenze an, Demografie beschleunigt das Wachstum.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>Landwirtschaft verbessert die Ernten, Finanzen die Einnahmen.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>Militärtechnik macht deine Truppen im Kampf stärker.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>Wissenschaft macht jeden Wissenschaftler in allen Zweigen produktiver.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Auch untätige Wissenschaftler wollen bezahlt werden, also gib ihnen Arbeit.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>Krieg</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>Soldaten kämpfen an Land und Schiffe auf See, aber nur unter einem Feldherrn.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Gib jedem Feldherrn Soldaten und Schiffe und einen Dauerbefehl, den er jedes Jahr ausführt.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Angriff nimmt einem Nachbarn Land ab, Erkunden beansprucht das offene Meer vor deiner Küste.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Verteidigen schützt deine Grenzen, Rasten stellt die Moral wieder her, Lernen steigert das Können des Feldherrn.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>Eine Schlacht entscheiden Zahl, Können, Moral und Militärtechnik.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>Befehle kosten Moral. Ein müder Feldherr kämpft schlecht, also lass ihn ab und zu rasten.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Wer das letzte Land eines Landes erobert, vernichtet es, und die Hälfte seines Volkes geht zum Sieger über.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Feldherren</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>Feldherren wirbst du im Anwerbungsreiter an. Jeder hat Alter, Tempo, Können und Moral.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>Der Preis eines Feldherrn steigt mit Können und Tempo und mit der Größe der Karte.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>Schnellere Feldherren handeln im Jahr zuerst, und das kann einen Krieg entscheiden.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>Feldherren altern: Nach sechzig kann jedes Jahr ihr letztes sein.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Entlasse einen Feldherrn im Feldherrenreiter, wenn du ihn nicht mehr brauchst.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>Ein Feldherr ohne Soldaten und Schiffe kann kein Land erobern.</translation>
+    </message>
+</context>
 </TS>

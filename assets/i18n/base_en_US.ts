@@ -405,4 +405,319 @@
         <translation>I'm ready</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Load game</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Save game</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Name of the save</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>No saved games yet.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Year %1 · %2 countries · map %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>The game could not be saved. Please try again.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>The saved game could not be deleted.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>This saved game is damaged and cannot be loaded.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>Victory!</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Defeat</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>Your rivals have fallen and the map answers to you. The chronicles will remember this reign. Look back over the years of your conquest on the replay, then see how your country grew.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>Your country has fallen. Its land is divided among the victors and its people serve new rulers. Look back at how it happened, year by year.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Score: </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Ratings</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Year %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Map %1, %2 countries</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Destroyed: %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Change</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>This game kept no statistics.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>territory: </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>population</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>soldiers</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>scientists</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>ships</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>peasants</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>grain harvested</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>fish caught</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>sea territory: </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Game design and rules: the Torvane team</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Programming: the Torvane team</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Flags, maps and pictures: drawn by our own tools</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Music and sounds: composed for the game</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Thanks to every player who sends us ideas. Write to us:</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>The basics</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>Up to twenty countries share a square map of land and sea. You rule one of them.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>Each year every country takes one turn. Plan yours on the game screen, then press the next-turn button.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>When every country has moved, the year is resolved: commanders carry out their orders, battles are fought, research advances and the harvest comes in.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>The map tab shows your land and your neighbours; the info tab lists what happened this year.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>A country that loses all its land is destroyed. The game ends when one country is left, or when no human player is left.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Several players can share one device: each rules a country and plays in turn, and the map is hidden while the device changes hands.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Save a game at any time from the game screen and load it later from the main menu.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Economy</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>Your people are citizens, scientists and soldiers. Free citizens work the fields and the sea.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>Land gives grain and your sea gives fish; better agriculture makes both harvests larger.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>Food lets the population grow up to the limit that your land and urban planning allow.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Every year your country earns money and pays its scientists and soldiers.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>When the money runs out, soldiers desert, scientists are lost and ships are sold.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>Hire scientists and soldiers from your citizens, and buy ships, on the hiring tab.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>Research in finance raises your income. Keep a reserve for bad years.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Research</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>There are six branches of research: urban planning, finance, demography, military technology, agriculture and science.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Assign scientists to a branch with its slider. Each level needs more work than the one before.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>Urban planning raises the population limit; demography speeds up its growth.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>Agriculture improves the harvests; finance improves the income.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>Military technology makes your troops stronger in battle.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>Science makes every scientist more productive in all branches.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Idle scientists still draw a wage, so put them to work.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>War</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>Soldiers fight on land and ships at sea, but only under a commander.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Give each commander soldiers and ships, and a standing order that he carries out every year.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Attack takes land from a neighbour; explore claims the open sea along your coast.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Defend guards your borders; rest restores morale; study raises the commander's skill.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>A battle is decided by numbers, skill, morale and military technology.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>Orders cost morale. A tired commander fights badly, so let him rest from time to time.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Whoever takes the last land of a country destroys it, and half of its people join the victor.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Commanders</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>Commanders are hired on the hiring tab. Each has an age, a speed, a skill and morale.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>A commander's price grows with his skill and speed, and with the size of the map.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>Faster commanders act first in the year, and that can decide a war.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>Commanders grow old: after sixty, any year may be their last.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Dismiss a commander on the commanders tab when you no longer need him.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>A commander without soldiers or ships cannot take any land.</translation>
+    </message>
+</context>
 </TS>

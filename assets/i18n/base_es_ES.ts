@@ -405,4 +405,319 @@
         <translation>Estoy listo</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Cargar partida</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Nombre de la partida</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>Aún no hay partidas guardadas.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Año %1 · %2 países · mapa %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>No se pudo guardar la partida. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>No se pudo borrar la partida guardada.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>Esta partida guardada está dañada y no se puede cargar.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>¡Victoria!</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Derrota</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>Tus rivales han caído y el mapa te obedece. Las crónicas recordarán este reinado. Repasa los años de tu conquista y después mira cómo creció tu país.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>Tu país ha caído. Sus tierras se reparten entre los vencedores y su pueblo sirve a nuevos gobernantes. Mira cómo ocurrió, año tras año.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Puntos: </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Año %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Mapa %1, %2 países</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Destruidos: %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>Esta partida no guardó estadísticas.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>territorio: </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>población</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>soldados</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>científicos</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>barcos</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>campesinos</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>grano cosechado</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>pescado capturado</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>territorio marítimo: </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Diseño y reglas: el equipo de Torvane</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Programación: el equipo de Torvane</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Banderas, mapas e imágenes: dibujados con nuestras propias herramientas</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Música y sonidos: compuestos para el juego</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Gracias a todos los jugadores que nos envían ideas. Escríbenos:</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>Lo básico</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>Hasta veinte países comparten un mapa cuadrado de tierra y mar. Tú gobiernas uno de ellos.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>Cada año cada país juega un turno. Planifica el tuyo en la pantalla de juego y pulsa el botón de siguiente turno.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>Cuando todos los países han jugado, se resuelve el año: los comandantes cumplen sus órdenes, se libran batallas, avanza la investigación y llega la cosecha.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>La pestaña del mapa muestra tus tierras y tus vecinos; la de información, lo ocurrido este año.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>Un país que pierde todas sus tierras queda destruido. La partida termina cuando queda un solo país o ningún jugador humano.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Varios jugadores pueden compartir un dispositivo: cada uno gobierna un país y juega por turnos, y el mapa se oculta al pasar el dispositivo.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Guarda la partida cuando quieras desde la pantalla de juego y cárgala luego desde el menú principal.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Economía</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>Tu pueblo son ciudadanos, científicos y soldados. Los ciudadanos libres trabajan los campos y el mar.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>La tierra da grano y tu mar da pescado; una agricultura mejor aumenta ambas cosechas.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>La comida hace crecer la población hasta el límite que permiten tus tierras y tu urbanismo.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Cada año tu país gana dinero y paga a sus científicos y soldados.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>Cuando se acaba el dinero, los soldados desertan, se pierden científicos y se venden barcos.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>En la pestaña de contratación, contrata científicos y soldados entre tus ciudadanos y compra barcos.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>Investigar en finanzas aumenta tus ingresos. Guarda una reserva para los años malos.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Investigación</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>Hay seis ramas de investigación: urbanismo, finanzas, demografía, tecnología militar, agricultura y ciencia.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Asigna científicos a una rama con su control deslizante. Cada nivel requiere más trabajo que el anterior.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>El urbanismo eleva el límite de población; la demografía acelera su crecimiento.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>La agricultura mejora las cosechas; las finanzas, los ingresos.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>La tecnología militar hace más fuertes a tus tropas en batalla.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>La ciencia hace a cada científico más productivo en todas las ramas.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Los científicos sin tarea también cobran, así que ponlos a trabajar.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>Guerra</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>Los soldados luchan en tierra y los barcos en el mar, pero solo bajo un comandante.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Da a cada comandante soldados y barcos, y una orden permanente que cumple cada año.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Atacar quita tierra a un vecino; explorar reclama el mar abierto junto a tu costa.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Defender protege tus fronteras; descansar recupera la moral; estudiar mejora la habilidad del comandante.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>Una batalla la deciden el número, la habilidad, la moral y la tecnología militar.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>Las órdenes cuestan moral. Un comandante cansado lucha mal, así que déjalo descansar de vez en cuando.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Quien toma la última tierra de un país lo destruye, y la mitad de su pueblo se une al vencedor.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Comandantes</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>Los comandantes se contratan en la pestaña de contratación. Cada uno tiene edad, velocidad, habilidad y moral.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>El precio de un comandante sube con su habilidad y su velocidad, y con el tamaño del mapa.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>Los comandantes más rápidos actúan primero en el año, y eso puede decidir una guerra.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>Los comandantes envejecen: pasados los sesenta, cualquier año puede ser el último.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Despide a un comandante en la pestaña de comandantes cuando ya no lo necesites.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>Un comandante sin soldados ni barcos no puede tomar ninguna tierra.</translation>
+    </message>
+</context>
 </TS>

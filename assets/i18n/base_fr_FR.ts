@@ -405,4 +405,319 @@
         <translation>Je suis prêt</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Sauvegarder la partie</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Nom de la sauvegarde</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>Aucune partie sauvegardée pour l’instant.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Année %1 · %2 pays · carte %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>La partie n’a pas pu être sauvegardée. Réessayez.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>La sauvegarde n’a pas pu être supprimée.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>Cette sauvegarde est endommagée et ne peut pas être chargée.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>Victoire !</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Défaite</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>Vos rivaux sont tombés et la carte vous obéit. Les chroniques se souviendront de ce règne. Revoyez les années de votre conquête, puis voyez comment votre pays a grandi.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>Votre pays est tombé. Ses terres sont partagées entre les vainqueurs et son peuple sert de nouveaux maîtres. Revoyez comment c’est arrivé, année après année.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Score : </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Classement</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Année %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Carte %1, %2 pays</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Détruits : %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Changer</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>Cette partie n’a pas tenu de statistiques.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>territoire : </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>population</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>soldats</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>scientifiques</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>navires</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>paysans</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>grain récolté</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>poisson pêché</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>territoire maritime : </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Conception et règles : l’équipe Torvane</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Programmation : l’équipe Torvane</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Drapeaux, cartes et images : dessinés par nos propres outils</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Musique et sons : composés pour le jeu</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Merci à tous les joueurs qui nous envoient leurs idées. Écrivez-nous :</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>Les bases</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>Jusqu’à vingt pays se partagent une carte carrée de terres et de mers. Vous en dirigez un.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>Chaque année, chaque pays joue un tour. Préparez le vôtre sur l’écran de jeu, puis appuyez sur le bouton du tour suivant.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>Quand tous les pays ont joué, l’année est résolue : les commandants exécutent leurs ordres, les batailles ont lieu, la recherche progresse et la récolte arrive.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>L’onglet carte montre vos terres et vos voisins ; l’onglet infos liste les événements de l’année.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>Un pays qui perd toutes ses terres est détruit. La partie s’arrête quand il ne reste qu’un pays, ou plus aucun joueur humain.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Plusieurs joueurs peuvent partager un appareil : chacun dirige un pays à tour de rôle, et la carte est masquée pendant qu’il change de mains.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Sauvegardez à tout moment depuis l’écran de jeu et rechargez plus tard depuis le menu principal.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Économie</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>Votre peuple compte des citoyens, des scientifiques et des soldats. Les citoyens libres travaillent les champs et la mer.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>La terre donne du grain et votre mer du poisson ; une meilleure agriculture augmente les deux récoltes.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>La nourriture fait croître la population jusqu’à la limite que permettent vos terres et votre urbanisme.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Chaque année, votre pays gagne de l’argent et paie ses scientifiques et ses soldats.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>Quand l’argent manque, les soldats désertent, des scientifiques sont perdus et des navires sont vendus.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>Dans l’onglet recrutement, engagez des scientifiques et des soldats parmi vos citoyens et achetez des navires.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>La recherche en finance augmente vos revenus. Gardez une réserve pour les mauvaises années.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Recherche</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>Il y a six branches de recherche : urbanisme, finance, démographie, technologie militaire, agriculture et science.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Affectez des scientifiques à une branche avec son curseur. Chaque niveau demande plus de travail que le précédent.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>L’urbanisme relève la limite de population ; la démographie accélère sa croissance.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>L’agriculture améliore les récoltes ; la finance, les revenus.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>La technologie militaire rend vos troupes plus fortes au combat.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>La science rend chaque scientifique plus productif dans toutes les branches.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Les scientifiques inoccupés sont payés quand même : mettez-les au travail.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>Guerre</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>Les soldats combattent sur terre et les navires en mer, mais seulement sous un commandant.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Donnez à chaque commandant des soldats, des navires et un ordre permanent qu’il exécute chaque année.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Attaquer prend des terres à un voisin ; explorer revendique la mer libre le long de vos côtes.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Défendre protège vos frontières ; se reposer rétablit le moral ; étudier augmente l’habileté du commandant.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>Une bataille se décide par le nombre, l’habileté, le moral et la technologie militaire.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>Les ordres coûtent du moral. Un commandant fatigué se bat mal : laissez-le se reposer de temps en temps.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Qui prend la dernière terre d’un pays le détruit, et la moitié de son peuple rejoint le vainqueur.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Commandants</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>Les commandants s’engagent dans l’onglet recrutement. Chacun a un âge, une vitesse, une habileté et un moral.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>Le prix d’un commandant augmente avec son habileté, sa vitesse et la taille de la carte.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>Les commandants les plus rapides agissent les premiers dans l’année, ce qui peut décider d’une guerre.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>Les commandants vieillissent : après soixante ans, chaque année peut être la dernière.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Renvoyez un commandant dans l’onglet des commandants quand vous n’en avez plus besoin.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>Un commandant sans soldats ni navires ne peut prendre aucune terre.</translation>
+    </message>
+</context>
 </TS>

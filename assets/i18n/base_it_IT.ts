@@ -405,4 +405,319 @@
         <translation>Sono pronto</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Carica partita</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Nome del salvataggio</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>Nessuna partita salvata.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Anno %1 · %2 paesi · mappa %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>Impossibile salvare la partita. Riprova.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>Impossibile eliminare la partita salvata.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>Questo salvataggio è danneggiato e non può essere caricato.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>Vittoria!</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Sconfitta</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>I tuoi rivali sono caduti e la mappa ti obbedisce. Le cronache ricorderanno questo regno. Rivedi gli anni della tua conquista, poi guarda come è cresciuto il tuo paese.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>Il tuo paese è caduto. Le sue terre sono divise tra i vincitori e il suo popolo serve nuovi sovrani. Guarda come è successo, anno dopo anno.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Continua</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Punteggio: </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Classifica</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Anno %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Mappa %1, %2 paesi</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Distrutti: %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>Questa partita non ha registrato statistiche.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>territorio: </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>popolazione</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>soldati</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>scienziati</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>navi</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>contadini</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>grano raccolto</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>pesce pescato</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>territorio marittimo: </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Design e regole: il team di Torvane</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Programmazione: il team di Torvane</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Bandiere, mappe e immagini: disegnate con i nostri strumenti</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Musica e suoni: composti per il gioco</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Grazie a tutti i giocatori che ci mandano idee. Scrivici:</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>Le basi</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>Fino a venti paesi si dividono una mappa quadrata di terra e mare. Tu ne governi uno.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>Ogni anno ogni paese gioca un turno. Pianifica il tuo nella schermata di gioco, poi premi il pulsante del turno successivo.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>Quando tutti i paesi hanno mosso, l’anno si conclude: i comandanti eseguono gli ordini, si combattono le battaglie, la ricerca avanza e arriva il raccolto.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>La scheda mappa mostra le tue terre e i vicini; la scheda info elenca gli eventi dell’anno.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>Un paese che perde tutte le sue terre è distrutto. La partita finisce quando resta un solo paese o nessun giocatore umano.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Più giocatori possono condividere un dispositivo: ognuno governa un paese e gioca a turno, e la mappa resta nascosta mentre passa di mano.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Salva la partita in qualsiasi momento dalla schermata di gioco e caricala più tardi dal menu principale.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Economia</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>Il tuo popolo è fatto di cittadini, scienziati e soldati. I cittadini liberi lavorano i campi e il mare.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>La terra dà grano e il tuo mare dà pesce; un’agricoltura migliore aumenta entrambi i raccolti.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>Il cibo fa crescere la popolazione fino al limite consentito dalle tue terre e dall’urbanistica.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Ogni anno il tuo paese guadagna denaro e paga scienziati e soldati.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>Quando il denaro finisce, i soldati disertano, gli scienziati si perdono e le navi vengono vendute.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>Nella scheda reclutamento assumi scienziati e soldati tra i cittadini e compra navi.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>La ricerca in finanza aumenta le entrate. Tieni una riserva per gli anni difficili.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>Ci sono sei rami di ricerca: urbanistica, finanza, demografia, tecnologia militare, agricoltura e scienza.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Assegna scienziati a un ramo con il suo cursore. Ogni livello richiede più lavoro del precedente.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>L’urbanistica alza il limite di popolazione; la demografia ne accelera la crescita.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>L’agricoltura migliora i raccolti; la finanza, le entrate.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>La tecnologia militare rende le tue truppe più forti in battaglia.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>La scienza rende ogni scienziato più produttivo in tutti i rami.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Anche gli scienziati inattivi ricevono lo stipendio: mettili al lavoro.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>Guerra</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>I soldati combattono a terra e le navi in mare, ma solo sotto un comandante.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Dai a ogni comandante soldati e navi, e un ordine permanente che esegue ogni anno.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Attaccare toglie terra a un vicino; esplorare conquista il mare aperto lungo le tue coste.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Difendere protegge i confini; riposare ripristina il morale; studiare aumenta l’abilità del comandante.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>Una battaglia è decisa da numero, abilità, morale e tecnologia militare.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>Gli ordini costano morale. Un comandante stanco combatte male, quindi fallo riposare ogni tanto.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Chi conquista l’ultima terra di un paese lo distrugge, e metà del suo popolo passa al vincitore.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Comandanti</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>I comandanti si assumono nella scheda reclutamento. Ognuno ha età, velocità, abilità e morale.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>Il prezzo di un comandante cresce con abilità e velocità, e con la grandezza della mappa.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>I comandanti più veloci agiscono per primi nell’anno, e questo può decidere una guerra.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>I comandanti invecchiano: dopo i sessant’anni ogni anno può essere l’ultimo.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Congeda un comandante nella scheda comandanti quando non ti serve più.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>Un comandante senza soldati né navi non può conquistare alcuna terra.</translation>
+    </message>
+</context>
 </TS>

@@ -405,4 +405,319 @@
         <translation>Estou pronto</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Carregar jogo</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Salvar jogo</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Carregar</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Nome do jogo salvo</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>Ainda não há jogos salvos.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Ano %1 · %2 países · mapa %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>Não foi possível salvar o jogo. Tente novamente.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>Não foi possível excluir o jogo salvo.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>Este jogo salvo está danificado e não pode ser carregado.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>Vitória!</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Derrota</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>Seus rivais caíram e o mapa obedece a você. As crônicas lembrarão este reinado. Reveja os anos da sua conquista e depois veja como seu país cresceu.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>Seu país caiu. Suas terras foram divididas entre os vencedores e seu povo serve a novos governantes. Veja como aconteceu, ano após ano.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Pontos: </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Classificação</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Ano %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Mapa %1, %2 países</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Destruídos: %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Trocar</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>Esta partida não registrou estatísticas.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>território: </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>população</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>soldados</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>cientistas</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>navios</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>camponeses</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>grãos colhidos</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>peixe pescado</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>território marítimo: </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Design e regras: a equipe Torvane</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Programação: a equipe Torvane</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Bandeiras, mapas e imagens: desenhados com nossas próprias ferramentas</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Música e sons: compostos para o jogo</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Obrigado a todos os jogadores que nos enviam ideias. Escreva para nós:</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>O básico</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>Até vinte países dividem um mapa quadrado de terra e mar. Você governa um deles.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>A cada ano, cada país joga um turno. Planeje o seu na tela do jogo e toque no botão de próximo turno.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>Quando todos os países jogaram, o ano é resolvido: os comandantes cumprem suas ordens, as batalhas são travadas, a pesquisa avança e a colheita chega.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>A aba do mapa mostra suas terras e seus vizinhos; a aba de informações lista o que aconteceu no ano.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>Um país que perde todas as terras é destruído. O jogo termina quando resta um só país ou nenhum jogador humano.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Vários jogadores podem dividir um aparelho: cada um governa um país e joga na sua vez, e o mapa fica oculto enquanto o aparelho troca de mãos.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Salve o jogo a qualquer momento na tela do jogo e carregue-o depois no menu principal.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Economia</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>Seu povo é formado por cidadãos, cientistas e soldados. Os cidadãos livres trabalham nos campos e no mar.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>A terra dá grãos e seu mar dá peixe; uma agricultura melhor aumenta as duas colheitas.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>A comida faz a população crescer até o limite que suas terras e seu urbanismo permitem.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Todo ano seu país ganha dinheiro e paga seus cientistas e soldados.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>Quando o dinheiro acaba, soldados desertam, cientistas se perdem e navios são vendidos.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>Na aba de contratação, contrate cientistas e soldados entre seus cidadãos e compre navios.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>Pesquisar finanças aumenta sua renda. Guarde uma reserva para os anos ruins.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Pesquisa</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>Há seis ramos de pesquisa: urbanismo, finanças, demografia, tecnologia militar, agricultura e ciência.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Distribua cientistas para um ramo com o controle deslizante. Cada nível exige mais trabalho que o anterior.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>O urbanismo eleva o limite de população; a demografia acelera seu crescimento.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>A agricultura melhora as colheitas; as finanças, a renda.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>A tecnologia militar torna suas tropas mais fortes em batalha.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>A ciência torna cada cientista mais produtivo em todos os ramos.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Cientistas parados também recebem salário, então ponha-os para trabalhar.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>Guerra</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>Soldados lutam em terra e navios no mar, mas só sob um comandante.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Dê a cada comandante soldados e navios, e uma ordem permanente que ele cumpre todo ano.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Atacar toma terras de um vizinho; explorar reivindica o mar aberto junto à sua costa.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Defender protege suas fronteiras; descansar recupera o moral; estudar aumenta a habilidade do comandante.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>Uma batalha é decidida por números, habilidade, moral e tecnologia militar.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>Ordens custam moral. Um comandante cansado luta mal, então deixe-o descansar de vez em quando.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Quem toma a última terra de um país o destrói, e metade do seu povo se junta ao vencedor.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Comandantes</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>Os comandantes são contratados na aba de contratação. Cada um tem idade, velocidade, habilidade e moral.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>O preço de um comandante cresce com a habilidade, a velocidade e o tamanho do mapa.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>Comandantes mais rápidos agem primeiro no ano, e isso pode decidir uma guerra.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>Comandantes envelhecem: depois dos sessenta, qualquer ano pode ser o último.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Dispense um comandante na aba de comandantes quando não precisar mais dele.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>Um comandante sem soldados nem navios não consegue tomar nenhuma terra.</translation>
+    </message>
+</context>
 </TS>

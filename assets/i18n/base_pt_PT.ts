@@ -405,4 +405,319 @@
         <translation>Estou pronto</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Carregar jogo</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Guardar jogo</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Carregar</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Nome do jogo guardado</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>Ainda não há jogos guardados.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Ano %1 · %2 países · mapa %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>Não foi possível guardar o jogo. Tente novamente.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>Não foi possível apagar o jogo guardado.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>Este jogo guardado está danificado e não pode ser carregado.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>Vitória!</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Derrota</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>Os seus rivais caíram e o mapa obedece-lhe. As crónicas lembrarão este reinado. Reveja os anos da sua conquista e depois veja como o seu país cresceu.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>O seu país caiu. As suas terras foram divididas entre os vencedores e o seu povo serve novos governantes. Veja como aconteceu, ano após ano.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Pontos: </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Classificação</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Ano %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Mapa %1, %2 países</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Destruídos: %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Mudar</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>Este jogo não registou estatísticas.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>território: </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>população</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>soldados</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>cientistas</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>navios</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>camponeses</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>cereal colhido</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>peixe pescado</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>território marítimo: </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Design e regras: a equipa Torvane</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Programação: a equipa Torvane</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Bandeiras, mapas e imagens: desenhados com as nossas próprias ferramentas</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Música e sons: compostos para o jogo</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Obrigado a todos os jogadores que nos enviam ideias. Escreva-nos:</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>O essencial</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>Até vinte países partilham um mapa quadrado de terra e mar. Você governa um deles.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>Em cada ano, cada país joga um turno. Planeie o seu no ecrã de jogo e toque no botão do turno seguinte.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>Quando todos os países jogaram, o ano é resolvido: os comandantes cumprem as suas ordens, travam-se as batalhas, a investigação avança e chega a colheita.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>O separador do mapa mostra as suas terras e os vizinhos; o de informações lista o que aconteceu no ano.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>Um país que perde todas as terras é destruído. O jogo termina quando resta um só país ou nenhum jogador humano.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Vários jogadores podem partilhar um dispositivo: cada um governa um país e joga na sua vez, e o mapa fica oculto enquanto o dispositivo muda de mãos.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Guarde o jogo a qualquer momento no ecrã de jogo e carregue-o depois no menu principal.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Economia</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>O seu povo é formado por cidadãos, cientistas e soldados. Os cidadãos livres trabalham nos campos e no mar.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>A terra dá cereal e o seu mar dá peixe; uma agricultura melhor aumenta as duas colheitas.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>A comida faz a população crescer até ao limite que as suas terras e o seu urbanismo permitem.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Todos os anos o seu país ganha dinheiro e paga aos seus cientistas e soldados.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>Quando o dinheiro acaba, soldados desertam, perdem-se cientistas e vendem-se navios.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>No separador de contratação, contrate cientistas e soldados entre os seus cidadãos e compre navios.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>Investigar finanças aumenta o seu rendimento. Guarde uma reserva para os anos maus.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Investigação</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>Há seis ramos de investigação: urbanismo, finanças, demografia, tecnologia militar, agricultura e ciência.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Atribua cientistas a um ramo com o cursor. Cada nível exige mais trabalho do que o anterior.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>O urbanismo eleva o limite de população; a demografia acelera o seu crescimento.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>A agricultura melhora as colheitas; as finanças, o rendimento.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>A tecnologia militar torna as suas tropas mais fortes em batalha.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>A ciência torna cada cientista mais produtivo em todos os ramos.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Os cientistas parados também recebem salário, por isso ponha-os a trabalhar.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>Guerra</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>Os soldados lutam em terra e os navios no mar, mas só sob um comandante.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Dê a cada comandante soldados e navios, e uma ordem permanente que ele cumpre todos os anos.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Atacar toma terras a um vizinho; explorar reclama o mar aberto junto à sua costa.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Defender protege as suas fronteiras; descansar recupera o moral; estudar aumenta a perícia do comandante.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>Uma batalha é decidida pelo número, pela perícia, pelo moral e pela tecnologia militar.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>As ordens custam moral. Um comandante cansado luta mal, por isso deixe-o descansar de vez em quando.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Quem toma a última terra de um país destrói-o, e metade do seu povo junta-se ao vencedor.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Comandantes</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>Os comandantes contratam-se no separador de contratação. Cada um tem idade, velocidade, perícia e moral.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>O preço de um comandante cresce com a perícia, a velocidade e o tamanho do mapa.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>Os comandantes mais rápidos agem primeiro no ano, e isso pode decidir uma guerra.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>Os comandantes envelhecem: depois dos sessenta, qualquer ano pode ser o último.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Dispense um comandante no separador de comandantes quando já não precisar dele.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>Um comandante sem soldados nem navios não consegue tomar nenhuma terra.</translation>
+    </message>
+</context>
 </TS>

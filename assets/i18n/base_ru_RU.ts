@@ -405,4 +405,319 @@
         <translation>Я готов</translation>
     </message>
 </context>
+<context>
+    <name>after</name>
+    <message id="SL_LoadTitle">
+        <source>SL_LoadTitle</source>
+        <translation>Загрузка игры</translation>
+    </message>
+    <message id="SL_SaveTitle">
+        <source>SL_SaveTitle</source>
+        <translation>Сохранение игры</translation>
+    </message>
+    <message id="SL_Save">
+        <source>SL_Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="SL_Load">
+        <source>SL_Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message id="SL_Delete">
+        <source>SL_Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="SL_NameHint">
+        <source>SL_NameHint</source>
+        <translation>Название сохранения</translation>
+    </message>
+    <message id="SL_NoSaves">
+        <source>SL_NoSaves</source>
+        <translation>Сохранённых игр пока нет.</translation>
+    </message>
+    <message id="SL_Detail">
+        <source>SL_Detail</source>
+        <translation>Год %1 · стран: %2 · карта %3</translation>
+    </message>
+    <message id="Cant_Save">
+        <source>Cant_Save</source>
+        <translation>Не удалось сохранить игру. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="Cant_Delete">
+        <source>Cant_Delete</source>
+        <translation>Не удалось удалить сохранённую игру.</translation>
+    </message>
+    <message id="Cant_Load">
+        <source>Cant_Load</source>
+        <translation>Это сохранение повреждено, его нельзя загрузить.</translation>
+    </message>
+    <message id="GO_Victory">
+        <source>GO_Victory</source>
+        <translation>Победа!</translation>
+    </message>
+    <message id="GO_Defeat">
+        <source>GO_Defeat</source>
+        <translation>Поражение</translation>
+    </message>
+    <message id="GO_VictoryText">
+        <source>GO_VictoryText</source>
+        <translation>Соперники пали, и вся карта подчиняется вам. Летописи запомнят это правление. Пересмотрите годы завоеваний, а затем посмотрите, как росла ваша страна.</translation>
+    </message>
+    <message id="GO_DefeatText">
+        <source>GO_DefeatText</source>
+        <translation>Ваша страна пала. Её земли поделены между победителями, а народ служит новым правителям. Посмотрите, как это случилось, год за годом.</translation>
+    </message>
+    <message id="GO_Next">
+        <source>GO_Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message id="Scores">
+        <source>Scores</source>
+        <translation>Очки: </translation>
+    </message>
+    <message id="RT_Title">
+        <source>RT_Title</source>
+        <translation>Рейтинг</translation>
+    </message>
+    <message id="RT_Year">
+        <source>RT_Year</source>
+        <translation>Год %1</translation>
+    </message>
+    <message id="RT_Map">
+        <source>RT_Map</source>
+        <translation>Карта %1, стран: %2</translation>
+    </message>
+    <message id="RT_Kills">
+        <source>RT_Kills</source>
+        <translation>Уничтожено: %1</translation>
+    </message>
+    <message id="ST_Change">
+        <source>ST_Change</source>
+        <translation>Сменить</translation>
+    </message>
+    <message id="ST_NoStats">
+        <source>ST_NoStats</source>
+        <translation>В этой игре статистика не велась.</translation>
+    </message>
+    <message id="ST_Choose">
+        <source>ST_Choose</source>
+        <translation>Статистика</translation>
+    </message>
+    <message id="Territory">
+        <source>Territory</source>
+        <translation>территория: </translation>
+    </message>
+    <message id="Population_info">
+        <source>Population_info</source>
+        <translation>население</translation>
+    </message>
+    <message id="Soldiers">
+        <source>Soldiers</source>
+        <translation>солдаты</translation>
+    </message>
+    <message id="Scientists_info">
+        <source>Scientists_info</source>
+        <translation>учёные</translation>
+    </message>
+    <message id="Ships_info">
+        <source>Ships_info</source>
+        <translation>корабли</translation>
+    </message>
+    <message id="Peasants_info">
+        <source>Peasants_info</source>
+        <translation>крестьяне</translation>
+    </message>
+    <message id="GrainHarvested">
+        <source>GrainHarvested</source>
+        <translation>собрано зерна</translation>
+    </message>
+    <message id="FishHarvested">
+        <source>FishHarvested</source>
+        <translation>выловлено рыбы</translation>
+    </message>
+    <message id="Sea_Terr">
+        <source>Sea_Terr</source>
+        <translation>морская территория: </translation>
+    </message>
+    <message id="AU_Game">
+        <source>AU_Game</source>
+        <translation>Torvane</translation>
+    </message>
+    <message id="AU_Design">
+        <source>AU_Design</source>
+        <translation>Дизайн и правила игры: команда Torvane</translation>
+    </message>
+    <message id="AU_Code">
+        <source>AU_Code</source>
+        <translation>Программирование: команда Torvane</translation>
+    </message>
+    <message id="AU_Art">
+        <source>AU_Art</source>
+        <translation>Флаги, карты и рисунки: нарисованы нашими инструментами</translation>
+    </message>
+    <message id="AU_Music">
+        <source>AU_Music</source>
+        <translation>Музыка и звуки: написаны для игры</translation>
+    </message>
+    <message id="AU_Thanks">
+        <source>AU_Thanks</source>
+        <translation>Спасибо всем игрокам, которые присылают нам идеи. Пишите нам:</translation>
+    </message>
+    <message id="RU_bd_0">
+        <source>RU_bd_0</source>
+        <translation>Основы</translation>
+    </message>
+    <message id="RU_bd_1">
+        <source>RU_bd_1</source>
+        <translation>До двадцати стран делят квадратную карту суши и моря. Вы правите одной из них.</translation>
+    </message>
+    <message id="RU_bd_2">
+        <source>RU_bd_2</source>
+        <translation>Каждый год каждая страна делает один ход. Спланируйте свой на игровом экране и нажмите кнопку следующего хода.</translation>
+    </message>
+    <message id="RU_bd_3">
+        <source>RU_bd_3</source>
+        <translation>Когда все страны походили, год подводится: полководцы выполняют приказы, идут сражения, продвигаются исследования и собирается урожай.</translation>
+    </message>
+    <message id="RU_bd_4">
+        <source>RU_bd_4</source>
+        <translation>Вкладка карты показывает ваши земли и соседей, а вкладка сведений — события этого года.</translation>
+    </message>
+    <message id="RU_bd_5">
+        <source>RU_bd_5</source>
+        <translation>Страна, потерявшая все земли, уничтожена. Игра заканчивается, когда остаётся одна страна или не остаётся ни одного игрока-человека.</translation>
+    </message>
+    <message id="RU_bd_6">
+        <source>RU_bd_6</source>
+        <translation>Несколько игроков могут играть на одном устройстве: у каждого своя страна, ходят по очереди, а карта скрыта, пока устройство передают.</translation>
+    </message>
+    <message id="RU_bd_7">
+        <source>RU_bd_7</source>
+        <translation>Сохраняйте игру в любой момент на игровом экране и загружайте её позже из главного меню.</translation>
+    </message>
+    <message id="RU_eco_0">
+        <source>RU_eco_0</source>
+        <translation>Экономика</translation>
+    </message>
+    <message id="RU_eco_1">
+        <source>RU_eco_1</source>
+        <translation>Ваш народ — это граждане, учёные и солдаты. Свободные граждане работают на полях и в море.</translation>
+    </message>
+    <message id="RU_eco_2">
+        <source>RU_eco_2</source>
+        <translation>Земля даёт зерно, а ваше море — рыбу; развитое сельское хозяйство увеличивает оба урожая.</translation>
+    </message>
+    <message id="RU_eco_3">
+        <source>RU_eco_3</source>
+        <translation>Еда позволяет населению расти до предела, который допускают ваши земли и градостроительство.</translation>
+    </message>
+    <message id="RU_eco_4">
+        <source>RU_eco_4</source>
+        <translation>Каждый год ваша страна получает доход и платит жалованье учёным и солдатам.</translation>
+    </message>
+    <message id="RU_eco_5">
+        <source>RU_eco_5</source>
+        <translation>Когда деньги кончаются, солдаты дезертируют, учёные гибнут, а корабли продаются.</translation>
+    </message>
+    <message id="RU_eco_6">
+        <source>RU_eco_6</source>
+        <translation>Нанимайте учёных и солдат из граждан и покупайте корабли на вкладке найма.</translation>
+    </message>
+    <message id="RU_eco_7">
+        <source>RU_eco_7</source>
+        <translation>Исследования в финансах повышают доход. Держите запас на трудные годы.</translation>
+    </message>
+    <message id="RU_sci_0">
+        <source>RU_sci_0</source>
+        <translation>Исследования</translation>
+    </message>
+    <message id="RU_sci_1">
+        <source>RU_sci_1</source>
+        <translation>Есть шесть направлений исследований: градостроительство, финансы, демография, военные технологии, сельское хозяйство и наука.</translation>
+    </message>
+    <message id="RU_sci_2">
+        <source>RU_sci_2</source>
+        <translation>Назначайте учёных на направление ползунком. Каждый уровень требует больше работы, чем предыдущий.</translation>
+    </message>
+    <message id="RU_sci_3">
+        <source>RU_sci_3</source>
+        <translation>Градостроительство повышает предел населения, демография ускоряет его рост.</translation>
+    </message>
+    <message id="RU_sci_4">
+        <source>RU_sci_4</source>
+        <translation>Сельское хозяйство улучшает урожаи, финансы — доходы.</translation>
+    </message>
+    <message id="RU_sci_5">
+        <source>RU_sci_5</source>
+        <translation>Военные технологии делают ваши войска сильнее в бою.</translation>
+    </message>
+    <message id="RU_sci_6">
+        <source>RU_sci_6</source>
+        <translation>Наука делает каждого учёного продуктивнее во всех направлениях.</translation>
+    </message>
+    <message id="RU_sci_7">
+        <source>RU_sci_7</source>
+        <translation>Незанятые учёные всё равно получают жалованье, так что дайте им работу.</translation>
+    </message>
+    <message id="RU_war_0">
+        <source>RU_war_0</source>
+        <translation>Война</translation>
+    </message>
+    <message id="RU_war_1">
+        <source>RU_war_1</source>
+        <translation>Солдаты сражаются на суше, корабли — на море, но только под началом полководца.</translation>
+    </message>
+    <message id="RU_war_2">
+        <source>RU_war_2</source>
+        <translation>Дайте каждому полководцу солдат и корабли, а также постоянный приказ, который он выполняет каждый год.</translation>
+    </message>
+    <message id="RU_war_3">
+        <source>RU_war_3</source>
+        <translation>Атака отнимает землю у соседа, разведка занимает открытое море у ваших берегов.</translation>
+    </message>
+    <message id="RU_war_4">
+        <source>RU_war_4</source>
+        <translation>Оборона охраняет границы, отдых восстанавливает боевой дух, учёба повышает мастерство полководца.</translation>
+    </message>
+    <message id="RU_war_5">
+        <source>RU_war_5</source>
+        <translation>Исход битвы решают численность, мастерство, боевой дух и военные технологии.</translation>
+    </message>
+    <message id="RU_war_6">
+        <source>RU_war_6</source>
+        <translation>Приказы отнимают боевой дух. Уставший полководец сражается плохо, поэтому давайте ему отдыхать.</translation>
+    </message>
+    <message id="RU_war_7">
+        <source>RU_war_7</source>
+        <translation>Тот, кто захватит последнюю землю страны, уничтожает её, и половина её народа переходит к победителю.</translation>
+    </message>
+    <message id="RU_tor_0">
+        <source>RU_tor_0</source>
+        <translation>Полководцы</translation>
+    </message>
+    <message id="RU_tor_1">
+        <source>RU_tor_1</source>
+        <translation>Полководцев нанимают на вкладке найма. У каждого есть возраст, скорость, мастерство и боевой дух.</translation>
+    </message>
+    <message id="RU_tor_2">
+        <source>RU_tor_2</source>
+        <translation>Цена полководца растёт с его мастерством и скоростью, а также с размером карты.</translation>
+    </message>
+    <message id="RU_tor_3">
+        <source>RU_tor_3</source>
+        <translation>Быстрые полководцы действуют в году первыми, и это может решить исход войны.</translation>
+    </message>
+    <message id="RU_tor_4">
+        <source>RU_tor_4</source>
+        <translation>Полководцы стареют: после шестидесяти любой год может стать последним.</translation>
+    </message>
+    <message id="RU_tor_5">
+        <source>RU_tor_5</source>
+        <translation>Увольняйте полководца на вкладке полководцев, когда он больше не нужен.</translation>
+    </message>
+    <message id="RU_tor_6">
+        <source>RU_tor_6</source>
+        <translation>Полководец без солдат и кораблей не может захватить ни клочка земли.</translation>
+    </message>
+</context>
 </TS>

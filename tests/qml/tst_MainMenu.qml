@@ -73,8 +73,8 @@ Item {
                 var b = find("btn" + i)
                 compare(b.btnText, texts[i - 1])
                 verify(b.visible)
-                // no screen behind any button yet
-                verify(!b.enabled, "button " + i)
+                // a button is enabled once the screen behind it is built
+                compare(b.enabled, find("ScrMainMenu").entryAvailable(i), "button " + i)
             }
             verify(find("langChanger").visible)
             compare(find("musicLabel").text, "Music: on")

@@ -226,15 +226,21 @@ TEST_F(KavoViewTest, MainMenuSizeStates)
 TEST_F(KavoViewTest, MenuEntriesWithoutTheirScreensAreUnavailable)
 {
     for (int b = 1; b <= 6; ++b) {
-        EXPECT_FALSE(ScrMainMenu::entryAvailable(b)) << b;
+        EXPECT_EQ(ScrMainMenu::entryAvailable(b),
+                  KavoView::moduleFileExists(ScrMainMenu::entryFile(b)))
+            << b;
         EXPECT_FALSE(ScrMainMenu::entryFile(b).isEmpty()) << b;
     }
+    // The saved games, the ratings, the rules and the authors are built.
+    for (int b = 3; b <= 6; ++b)
+        EXPECT_TRUE(ScrMainMenu::entryAvailable(b)) << b;
     EXPECT_FALSE(ScrMainMenu::entryAvailable(0));
     EXPECT_FALSE(ScrMainMenu::entryAvailable(7));
-    // A button whose screen is missing does nothing.
+    // A button whose screen is missing (the lobby) does nothing.
     auto* menu = qobject_cast<ScrMainMenu*>(view->curScreen());
     ASSERT_TRUE(menu);
-    menu->openEntry(1);
+    ASSERT_FALSE(ScrMainMenu::entryAvailable(2));
+    menu->openEntry(2);
     EXPECT_EQ(view->curScreen(), menu);
 }
 
