@@ -2,10 +2,10 @@
 // (store, sound, ads) and shows the root view in a window.
 #include "Kavo.h"
 #include "KavoView.h"
-#include "Screens/ScrGame.h"
 #include "Settings.h"
 #include "UIcontrols/LangChanger.h"
 #include "UIcontrols/SoundBtn.h"
+#include "platform/gui/AdsCalls.h"
 #include "platform/gui/DesktopAds.h"
 #include "platform/gui/QtAudio.h"
 
@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
     SoundBtn::setAudio(&audio);
     DesktopAds ads;
     KavoView::setAds(&ads);
-    ScrGame::setAds(&ads);
+    AdsCalls::setAds(&ads);
 
     // The language is settled before the first text is shown.
     LangChanger::settle(LangChanger::deviceLanguage());
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
     g_engine = nullptr;
     SoundBtn::setAudio(nullptr);
     KavoView::setAds(nullptr);
-    ScrGame::setAds(nullptr);
+    AdsCalls::setAds(nullptr);
     Kavo::reset();
     return rc;
 }

@@ -7,7 +7,7 @@
 #include "Settings.h"
 #include "UIcontrols/GameTabBar.h"
 #include "net/OnlineGameData.h"
-#include "platform/gui/Ads.h"
+#include "platform/gui/AdsCalls.h"
 
 #include <QtMath>
 
@@ -22,7 +22,6 @@ struct TurnClock
 {
     qint64 (*clock)() = &appClock;
     qint64 turnTimer = -1;
-    Ads* ads = nullptr;
 };
 
 TurnClock& shared()
@@ -67,11 +66,6 @@ qint64 ScrGame::turnTimer()
 void ScrGame::resetTurnTimer()
 {
     shared().turnTimer = -1;
-}
-
-void ScrGame::setAds(Ads* ads)
-{
-    shared().ads = ads;
 }
 
 qint64 ScrGame::turnTimeLeft()
@@ -220,15 +214,8 @@ void ScrGame::leave()
     // to the main menu.
     if (!view->openScreenFile(QStringLiteral("Screens/ScrHistory.qml")))
         KavoView::goBack();
-    if (Ads* ads = shared().ads) {
-        try {
-            ads->trackLevel(QStringLiteral("leave"),
-                            {QStringLiteral("character"), QString::number(year),
-                             QStringLiteral("0"), QStringLiteral("user left game")});
-        } catch (...) {
-            // The SDK is optional.
-        }
-    }
+    AdsCalls::trackLevel(QStringLiteral("leave"), AdsCalls::kLevelTypeCharacter, year, 0,
+                         QStringLiteral("user left game"));
 }
 
 void ScrGame::hideCover()

@@ -5,7 +5,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-class Ads;
 class Game;
 
 // The screen a game is played on: the tab bar, the selected tab's content, the bottom bar, and
@@ -80,8 +79,6 @@ public:
     Q_INVOKABLE static qint64 turnTimeLeft();
     // The timer bar's width for the time left: 240 px at the start of a turn, 0 at its end.
     static int timerWidthFor(qint64 left);
-    // The advertising SDK that hears of a player leaving a game (not owned); none in tests.
-    static void setAds(Ads* ads);
 
 Q_SIGNALS:
     void tabsChanged();

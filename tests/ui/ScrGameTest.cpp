@@ -15,6 +15,7 @@
 #include "net/OnlineGameData.h"
 #include "platform/ServiceConnection.h"
 #include "platform/gui/Ads.h"
+#include "platform/gui/AdsCalls.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -131,7 +132,7 @@ protected:
     }
     void TearDown() override
     {
-        ScrGame::setAds(nullptr);
+        AdsCalls::setAds(nullptr);
         root.reset();
         engine.reset();
         ScrGame::setClock(nullptr);
@@ -337,7 +338,7 @@ TEST_F(ScrGameTest, FinishedGameTakesNoMoreTurnsWhileItsScreenStays)
     ScrGame* screen = openScreen();
     game->world()->country(2)->setKilledBy(1);
     game->world()->country(3)->setKilledBy(1);
-    KavoView::setModuleRoot(":/qt/qml/Torvane/"); // no game-over screen in this build
+    KavoView::setModuleRoot(":/no-screens-here/"); // a build without a game-over screen
     EXPECT_TRUE(barOf(screen)->endTurn());
     EXPECT_EQ(view->curScreen(), screen);
     const int year = game->curYear();
@@ -379,7 +380,7 @@ TEST_F(ScrGameTest, LeavingOpensTheReplayAndTellsTheSdk)
 {
     Game* game = startGame(1);
     RecordingAds ads;
-    ScrGame::setAds(&ads);
+    AdsCalls::setAds(&ads);
     ScrGame* screen = openScreen();
     screen->onBack();
     screen->leave();
