@@ -73,9 +73,11 @@ Item {
                 var b = find("btn" + i)
                 compare(b.btnText, texts[i - 1])
                 verify(b.visible)
-                // no screen behind any button yet
-                verify(!b.enabled, "button " + i)
             }
+            // A button is enabled when the screen behind it is in the app: map creation is,
+            // online play is not.
+            verify(find("btn1").enabled)
+            verify(!find("btn2").enabled)
             verify(find("langChanger").visible)
             compare(find("musicLabel").text, "Music: on")
         }
