@@ -13,11 +13,24 @@
 #include "utils/Random.h"
 #include "utils/Str.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
 ScrCountrySelect::ScrCountrySelect(QQuickItem* parent) : BaseScreen(parent) {}
 
 void ScrCountrySelect::componentComplete()
 {
     BaseScreen::componentComplete();
+    // Back opens a new map creation. The component is made here, on the engine, and not declared
+    // in the view: a screen made from a component declared inside this screen would lose its
+    // bindings when this screen is destroyed after the navigation.
+    if (!backScreen()) {
+        if (QQmlEngine* engine = qmlEngine(this))
+            setBackScreen(new QQmlComponent(engine,
+                                            QUrl(QStringLiteral("qrc:/qt/qml/Torvane/"
+                                                                "Screens/ScrMapCreation.qml")),
+                                            this));
+    }
     Game* g = game();
     if (!g)
         return;

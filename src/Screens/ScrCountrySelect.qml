@@ -8,7 +8,6 @@ ScrCountrySelectBase {
     objectName: "ScrCountrySelect"
 
     title: qsTrId("CS_Title")
-    backScreen: Component { ScrMapCreation {} }
     map: countryMap
     state: width > height ? "hor" : "ver"
 

@@ -62,6 +62,11 @@ ScrMapCreation::~ScrMapCreation()
 void ScrMapCreation::componentComplete()
 {
     BaseScreen::componentComplete();
+    // Back opens the root view's main menu (made in the root view's context, which outlives
+    // this screen).
+    if (!backScreen())
+        if (KavoView* view = KavoView::app())
+            setBackScreen(view->property("mainMenu").value<QQmlComponent*>());
     setState(QStringLiteral("randomMap"));
 }
 

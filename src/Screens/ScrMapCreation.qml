@@ -8,7 +8,6 @@ ScrMapCreationBase {
     objectName: "ScrMapCreation"
 
     title: qsTrId("MC_Title")
-    backScreen: Component { ScrMainMenu {} }
     map: previewMap
     realMap: picker
 

@@ -133,9 +133,21 @@ Item {
                 shot("ScrCountrySelect_ask_" + sizes[s][0] + "x" + sizes[s][1])
             }
             setSize(360, 640)
-            // Back opens a new map creation.
+            // Back opens a new map creation, which lays itself out like the first one, also once
+            // the screen it came from has gone.
             keyClick(Qt.Key_Escape)
             compare(kavo.curScreen.objectName, "ScrMapCreation")
+            wait(50)
+            for (s = 0; s < sizes.length; ++s) {
+                setSize(sizes[s][0], sizes[s][1])
+                checkMapCreationLayout("back " + sizes[s])
+            }
+            // And Back from there leads to a main menu that lays itself out too.
+            keyClick(Qt.Key_Escape)
+            compare(kavo.curScreen.objectName, "ScrMainMenu")
+            wait(50)
+            setSize(640, 360)
+            compare(kavo.curScreen.state, "small")
         }
 
         function test_tracedModeShowsThePicker() {
