@@ -67,7 +67,9 @@ ScrMapCreationBase {
                 width: Math.max(0, side)
                 height: width
                 x: scr.wide ? 0 : (mainGR.width - width) / 2
-                y: scr.wide ? (mainGR.height - height) / 2 : 0
+                // Upright, the map and the controls stand together in the middle.
+                y: scr.wide ? (mainGR.height - height) / 2
+                            : Math.max(0, (mainGR.height - height - 12 - controls.height) / 2)
 
                 MapControl {
                     id: previewMap
@@ -110,7 +112,7 @@ ScrMapCreationBase {
                 objectName: "controls"
                 width: scr.wide ? Math.min(360, mainGR.width * 0.45) : mainGR.width
                 x: scr.wide ? mainGR.width - width : 0
-                y: scr.wide ? (mainGR.height - height) / 2 : mainGR.height - height
+                y: scr.wide ? (mainGR.height - height) / 2 : mapArea.y + mapArea.height + 12
                 spacing: scr.fat ? 6 : 10
 
                 FatHSlider {
