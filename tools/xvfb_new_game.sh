@@ -23,15 +23,15 @@ win=$(xdotool search --name Torvane | head -1)
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep "${3:-1}"; }
 click 180 234            # New game
 shot newgame_1_map_creation
-click 158 516 0.5        # the sea slider at 30 %
-click 120 609 3          # Generate
+click 158 495 0.5        # the sea slider at 30 %
+click 120 588 3          # Generate
 shot newgame_2_generated
 xdotool mousemove --window "$win" 250 250
 for _ in $(seq 30); do xdotool click 4; done   # zoom in under the pointer
 xdotool mousedown 1 mousemove --window "$win" 200 200 mousemove --window "$win" 150 150 mouseup 1
 sleep 0.5
 shot newgame_3_zoomed
-click 240 609 1.5        # Next
+click 240 588 1.5        # Next
 shot newgame_4_country_select
 click 60 300 0.5         # a tap on the map chooses the country there
 click 180 571            # Confirm
