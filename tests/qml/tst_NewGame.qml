@@ -14,6 +14,15 @@ Item {
         anchors.fill: parent
     }
 
+    Component {
+        id: mapTab
+        Rectangle {
+            color: "#0b0b2b"
+            property alias tab: tab
+            MapLayout { id: tab }
+        }
+    }
+
     TestCase {
         id: tc
         name: "NewGame"
@@ -187,6 +196,31 @@ Item {
             LangChoice.select("ru_RU")
             setSize(360, 640)
             shot("ScrMapCreation_ru_RU_360x640")
+        }
+
+        // After Play the game runs: the map tab lists the player's neighbours beside the map.
+        function test_mapTabAfterPlay() {
+            openMapCreation()
+            var scr = kavo.curScreen
+            mouseClick(find("GenerateBtn"))
+            tryCompare(scr, "state", "randomMapReady", 20000)
+            mouseClick(find("NextBtn"))
+            mouseClick(find("confirmBtn"))
+            mouseClick(find("playBtn"))
+            var game = KavoGlobal.game
+            verify(game.curTurn > 0)
+            var holder = createTemporaryObject(mapTab, top, { width: top.width, height: top.height })
+            holder.tab.cntr = game.curCountry
+            var rows = findChild(holder.tab, "neibRows")
+            verify(rows.count >= 1)
+            verify(findChild(holder.tab, "MapCanvas").hasBitmap)
+            for (var s = 0; s < sizes.length; ++s) {
+                setSize(sizes[s][0], sizes[s][1])
+                holder.width = sizes[s][0]
+                holder.height = sizes[s][1]
+                waitForRendering(holder)
+                shot("MapLayout_" + sizes[s][0] + "x" + sizes[s][1])
+            }
         }
     }
 }
