@@ -56,6 +56,10 @@ Item {
             return r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= kavo.width + 0.5
                     && r.y + r.height <= kavo.height + 0.5
         }
+        // A property of a model object that the views see only as a QObject.
+        function field(obj, name) {
+            return obj[name]
+        }
         function openMapCreation() {
             kavo.openScreen(kavo.mainMenu)
             mouseClick(findChild(kavo.curScreen, "btn1"))
@@ -208,9 +212,9 @@ Item {
             mouseClick(find("confirmBtn"))
             mouseClick(find("playBtn"))
             var game = KavoGlobal.game
-            verify(game.curTurn > 0)
+            verify(field(game, "curTurn") > 0)
             var holder = createTemporaryObject(mapTab, top, { width: top.width, height: top.height })
-            holder.tab.cntr = game.curCountry
+            holder.tab.cntr = field(game, "curCountry")
             var rows = findChild(holder.tab, "neibRows")
             verify(rows.count >= 1)
             verify(findChild(holder.tab, "MapCanvas").hasBitmap)
