@@ -20,12 +20,18 @@ list(APPEND TORVANE_UI_QML Kavo.qml)
 qt_add_library(torvane_ui STATIC)
 target_sources(torvane_ui PRIVATE ${TORVANE_UI_PLATFORM})
 target_include_directories(torvane_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-# The generated type registration names each header by its bare file name.
-target_include_directories(torvane_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Screens
-  ${CMAKE_CURRENT_SOURCE_DIR}/UIcontrols ${CMAKE_CURRENT_SOURCE_DIR}/UIcontrols/Popups
-  ${CMAKE_CURRENT_SOURCE_DIR}/UIcontrols/skins)
-target_link_libraries(torvane_ui PUBLIC torvane_core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Multimedia)
-target_link_libraries(torvane_ui PUBLIC torvane_draw)
+# The generated type registration names each header by its bare file name: every folder that
+# holds an interface header is on the include path.
+set(TORVANE_UI_HEADER_DIRS "")
+foreach(f ${TORVANE_UI_CPP})
+  if(f MATCHES "\\.h$")
+    get_filename_component(d ${CMAKE_CURRENT_SOURCE_DIR}/${f} DIRECTORY)
+    list(APPEND TORVANE_UI_HEADER_DIRS ${d})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES TORVANE_UI_HEADER_DIRS)
+target_include_directories(torvane_ui PRIVATE ${TORVANE_UI_HEADER_DIRS})
+target_link_libraries(torvane_ui PUBLIC torvane_core torvane_draw Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Multimedia)
 target_compile_definitions(torvane_ui PRIVATE
   TORVANE_ANDROID_APP_ID="${TORVANE_ANDROID_APP_ID}"
   TORVANE_ANDROID_APP_SIGNATURE="${TORVANE_ANDROID_APP_SIGNATURE}"

@@ -720,4 +720,187 @@
         <translation>Ein Feldherr ohne Soldaten und Schiffe kann kein Land erobern.</translation>
     </message>
 </context>
+<context>
+    <name>newgame</name>
+    <message id="MC_Title">
+        <source>MC_Title</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message id="MC_Size">
+        <source>MC_Size</source>
+        <translation>Kartengröße</translation>
+    </message>
+    <message id="MC_Countries">
+        <source>MC_Countries</source>
+        <translation>Länder</translation>
+    </message>
+    <message id="MC_Water">
+        <source>MC_Water</source>
+        <translation>Meer, %</translation>
+    </message>
+    <message id="MC_RealMap">
+        <source>MC_RealMap</source>
+        <translation>Weltkarte</translation>
+    </message>
+    <message id="MC_Generate">
+        <source>MC_Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message id="MC_AnotherMap">
+        <source>MC_AnotherMap</source>
+        <translation>Andere Karte</translation>
+    </message>
+    <message id="MC_Next">
+        <source>MC_Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="MC_Generating">
+        <source>MC_Generating</source>
+        <translation>Die Karte wird erstellt…</translation>
+    </message>
+    <message id="MC_TooMuchWater">
+        <source>MC_TooMuchWater</source>
+        <translation>Zu viel Meer im Rahmen. Wähle einen anderen Teil der Welt.</translation>
+    </message>
+    <message id="CS_Title">
+        <source>CS_Title</source>
+        <translation>Land wählen</translation>
+    </message>
+    <message id="CS_PlayerChoose">
+        <source>CS_PlayerChoose</source>
+        <translation>Spieler %1, wähle dein Land</translation>
+    </message>
+    <message id="CS_RulerName">
+        <source>CS_RulerName</source>
+        <translation>Name des Herrschers</translation>
+    </message>
+    <message id="CS_Confirm">
+        <source>CS_Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="CS_ChooseAnother">
+        <source>CS_ChooseAnother</source>
+        <translation>Anderes wählen</translation>
+    </message>
+    <message id="CS_NewPlayer">
+        <source>CS_NewPlayer</source>
+        <translation>Neuer Spieler</translation>
+    </message>
+    <message id="CS_Play">
+        <source>CS_Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message id="Country_Ocupied">
+        <source>Country_Ocupied</source>
+        <translation>Dieses Land hat schon einen Herrscher</translation>
+    </message>
+    <message id="Ruler0">
+        <source>Ruler0</source>
+        <translation>König Aldric</translation>
+    </message>
+    <message id="Ruler1">
+        <source>Ruler1</source>
+        <translation>Königin Maren</translation>
+    </message>
+    <message id="Ruler2">
+        <source>Ruler2</source>
+        <translation>Herzog Osric</translation>
+    </message>
+    <message id="Ruler3">
+        <source>Ruler3</source>
+        <translation>Herzogin Ilsa</translation>
+    </message>
+    <message id="Ruler4">
+        <source>Ruler4</source>
+        <translation>Prinz Tavian</translation>
+    </message>
+    <message id="Ruler5">
+        <source>Ruler5</source>
+        <translation>Prinzessin Liora</translation>
+    </message>
+    <message id="Ruler6">
+        <source>Ruler6</source>
+        <translation>Baron Holt</translation>
+    </message>
+    <message id="Ruler7">
+        <source>Ruler7</source>
+        <translation>Baronin Wren</translation>
+    </message>
+    <message id="Ruler8">
+        <source>Ruler8</source>
+        <translation>Kaiser Darian</translation>
+    </message>
+    <message id="Ruler9">
+        <source>Ruler9</source>
+        <translation>Kaiserin Selene</translation>
+    </message>
+    <message id="Ruler10">
+        <source>Ruler10</source>
+        <translation>Graf Varro</translation>
+    </message>
+    <message id="Ruler11">
+        <source>Ruler11</source>
+        <translation>Gräfin Mira</translation>
+    </message>
+    <message id="Ruler12">
+        <source>Ruler12</source>
+        <translation>Regent Corvin</translation>
+    </message>
+    <message id="Ruler13">
+        <source>Ruler13</source>
+        <translation>Marschall Brandt</translation>
+    </message>
+    <message id="Ruler14">
+        <source>Ruler14</source>
+        <translation>Konsul Severin</translation>
+    </message>
+    <message id="Ruler15">
+        <source>Ruler15</source>
+        <translation>König Edmar</translation>
+    </message>
+    <message id="Ruler16">
+        <source>Ruler16</source>
+        <translation>Königin Ysolde</translation>
+    </message>
+    <message id="Ruler17">
+        <source>Ruler17</source>
+        <translation>Herzog Leopold</translation>
+    </message>
+    <message id="Ruler18">
+        <source>Ruler18</source>
+        <translation>Herzogin Adela</translation>
+    </message>
+    <message id="Ruler19">
+        <source>Ruler19</source>
+        <translation>Prinz Roderic</translation>
+    </message>
+    <message id="Ruler20">
+        <source>Ruler20</source>
+        <translation>Baron Ulric</translation>
+    </message>
+    <message id="Ruler21">
+        <source>Ruler21</source>
+        <translation>Kaiser Cassian</translation>
+    </message>
+    <message id="Ruler22">
+        <source>Ruler22</source>
+        <translation>Kaiserin Theodora</translation>
+    </message>
+    <message id="Ruler23">
+        <source>Ruler23</source>
+        <translation>Graf Anselm</translation>
+    </message>
+    <message id="Ruler24">
+        <source>Ruler24</source>
+        <translation>Gräfin Rosalind</translation>
+    </message>
+    <message id="Ruler25">
+        <source>Ruler25</source>
+        <translation>Regent Matthias</translation>
+    </message>
+    <message id="Ruler26">
+        <source>Ruler26</source>
+        <translation>Marschall Katarin</translation>
+    </message>
+</context>
 </TS>

@@ -720,4 +720,187 @@
         <translation>A commander without soldiers or ships cannot take any land.</translation>
     </message>
 </context>
+<context>
+    <name>newgame</name>
+    <message id="MC_Title">
+        <source>MC_Title</source>
+        <translation>New map</translation>
+    </message>
+    <message id="MC_Size">
+        <source>MC_Size</source>
+        <translation>Map size</translation>
+    </message>
+    <message id="MC_Countries">
+        <source>MC_Countries</source>
+        <translation>Countries</translation>
+    </message>
+    <message id="MC_Water">
+        <source>MC_Water</source>
+        <translation>Sea, %</translation>
+    </message>
+    <message id="MC_RealMap">
+        <source>MC_RealMap</source>
+        <translation>World map</translation>
+    </message>
+    <message id="MC_Generate">
+        <source>MC_Generate</source>
+        <translation>Generate</translation>
+    </message>
+    <message id="MC_AnotherMap">
+        <source>MC_AnotherMap</source>
+        <translation>Another map</translation>
+    </message>
+    <message id="MC_Next">
+        <source>MC_Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="MC_Generating">
+        <source>MC_Generating</source>
+        <translation>Making the map…</translation>
+    </message>
+    <message id="MC_TooMuchWater">
+        <source>MC_TooMuchWater</source>
+        <translation>Too much sea in the frame. Choose another part of the world.</translation>
+    </message>
+    <message id="CS_Title">
+        <source>CS_Title</source>
+        <translation>Choose a country</translation>
+    </message>
+    <message id="CS_PlayerChoose">
+        <source>CS_PlayerChoose</source>
+        <translation>Player %1, choose your country</translation>
+    </message>
+    <message id="CS_RulerName">
+        <source>CS_RulerName</source>
+        <translation>Ruler's name</translation>
+    </message>
+    <message id="CS_Confirm">
+        <source>CS_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="CS_ChooseAnother">
+        <source>CS_ChooseAnother</source>
+        <translation>Choose another</translation>
+    </message>
+    <message id="CS_NewPlayer">
+        <source>CS_NewPlayer</source>
+        <translation>New player</translation>
+    </message>
+    <message id="CS_Play">
+        <source>CS_Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="Country_Ocupied">
+        <source>Country_Ocupied</source>
+        <translation>This country already has a ruler</translation>
+    </message>
+    <message id="Ruler0">
+        <source>Ruler0</source>
+        <translation>King Aldric</translation>
+    </message>
+    <message id="Ruler1">
+        <source>Ruler1</source>
+        <translation>Queen Maren</translation>
+    </message>
+    <message id="Ruler2">
+        <source>Ruler2</source>
+        <translation>Duke Osric</translation>
+    </message>
+    <message id="Ruler3">
+        <source>Ruler3</source>
+        <translation>Duchess Ilsa</translation>
+    </message>
+    <message id="Ruler4">
+        <source>Ruler4</source>
+        <translation>Prince Tavian</translation>
+    </message>
+    <message id="Ruler5">
+        <source>Ruler5</source>
+        <translation>Princess Liora</translation>
+    </message>
+    <message id="Ruler6">
+        <source>Ruler6</source>
+        <translation>Baron Holt</translation>
+    </message>
+    <message id="Ruler7">
+        <source>Ruler7</source>
+        <translation>Baroness Wren</translation>
+    </message>
+    <message id="Ruler8">
+        <source>Ruler8</source>
+        <translation>Emperor Darian</translation>
+    </message>
+    <message id="Ruler9">
+        <source>Ruler9</source>
+        <translation>Empress Selene</translation>
+    </message>
+    <message id="Ruler10">
+        <source>Ruler10</source>
+        <translation>Count Varro</translation>
+    </message>
+    <message id="Ruler11">
+        <source>Ruler11</source>
+        <translation>Countess Mira</translation>
+    </message>
+    <message id="Ruler12">
+        <source>Ruler12</source>
+        <translation>Regent Corvin</translation>
+    </message>
+    <message id="Ruler13">
+        <source>Ruler13</source>
+        <translation>Marshal Brandt</translation>
+    </message>
+    <message id="Ruler14">
+        <source>Ruler14</source>
+        <translation>Consul Severin</translation>
+    </message>
+    <message id="Ruler15">
+        <source>Ruler15</source>
+        <translation>King Edmar</translation>
+    </message>
+    <message id="Ruler16">
+        <source>Ruler16</source>
+        <translation>Queen Ysolde</translation>
+    </message>
+    <message id="Ruler17">
+        <source>Ruler17</source>
+        <translation>Duke Leopold</translation>
+    </message>
+    <message id="Ruler18">
+        <source>Ruler18</source>
+        <translation>Duchess Adela</translation>
+    </message>
+    <message id="Ruler19">
+        <source>Ruler19</source>
+        <translation>Prince Roderic</translation>
+    </message>
+    <message id="Ruler20">
+        <source>Ruler20</source>
+        <translation>Baron Ulric</translation>
+    </message>
+    <message id="Ruler21">
+        <source>Ruler21</source>
+        <translation>Emperor Cassian</translation>
+    </message>
+    <message id="Ruler22">
+        <source>Ruler22</source>
+        <translation>Empress Theodora</translation>
+    </message>
+    <message id="Ruler23">
+        <source>Ruler23</source>
+        <translation>Count Anselm</translation>
+    </message>
+    <message id="Ruler24">
+        <source>Ruler24</source>
+        <translation>Countess Rosalind</translation>
+    </message>
+    <message id="Ruler25">
+        <source>Ruler25</source>
+        <translation>Regent Matthias</translation>
+    </message>
+    <message id="Ruler26">
+        <source>Ruler26</source>
+        <translation>Marshal Katarin</translation>
+    </message>
+</context>
 </TS>

@@ -720,4 +720,187 @@
         <translation>Un commandant sans soldats ni navires ne peut prendre aucune terre.</translation>
     </message>
 </context>
+<context>
+    <name>newgame</name>
+    <message id="MC_Title">
+        <source>MC_Title</source>
+        <translation>Nouvelle carte</translation>
+    </message>
+    <message id="MC_Size">
+        <source>MC_Size</source>
+        <translation>Taille de la carte</translation>
+    </message>
+    <message id="MC_Countries">
+        <source>MC_Countries</source>
+        <translation>Pays</translation>
+    </message>
+    <message id="MC_Water">
+        <source>MC_Water</source>
+        <translation>Mer, %</translation>
+    </message>
+    <message id="MC_RealMap">
+        <source>MC_RealMap</source>
+        <translation>Carte du monde</translation>
+    </message>
+    <message id="MC_Generate">
+        <source>MC_Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message id="MC_AnotherMap">
+        <source>MC_AnotherMap</source>
+        <translation>Autre carte</translation>
+    </message>
+    <message id="MC_Next">
+        <source>MC_Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="MC_Generating">
+        <source>MC_Generating</source>
+        <translation>Création de la carte…</translation>
+    </message>
+    <message id="MC_TooMuchWater">
+        <source>MC_TooMuchWater</source>
+        <translation>Trop de mer dans le cadre. Choisissez une autre partie du monde.</translation>
+    </message>
+    <message id="CS_Title">
+        <source>CS_Title</source>
+        <translation>Choisissez un pays</translation>
+    </message>
+    <message id="CS_PlayerChoose">
+        <source>CS_PlayerChoose</source>
+        <translation>Joueur %1, choisissez votre pays</translation>
+    </message>
+    <message id="CS_RulerName">
+        <source>CS_RulerName</source>
+        <translation>Nom du souverain</translation>
+    </message>
+    <message id="CS_Confirm">
+        <source>CS_Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message id="CS_ChooseAnother">
+        <source>CS_ChooseAnother</source>
+        <translation>Choisir un autre</translation>
+    </message>
+    <message id="CS_NewPlayer">
+        <source>CS_NewPlayer</source>
+        <translation>Nouveau joueur</translation>
+    </message>
+    <message id="CS_Play">
+        <source>CS_Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message id="Country_Ocupied">
+        <source>Country_Ocupied</source>
+        <translation>Ce pays a déjà un souverain</translation>
+    </message>
+    <message id="Ruler0">
+        <source>Ruler0</source>
+        <translation>Roi Aldric</translation>
+    </message>
+    <message id="Ruler1">
+        <source>Ruler1</source>
+        <translation>Reine Maren</translation>
+    </message>
+    <message id="Ruler2">
+        <source>Ruler2</source>
+        <translation>Duc Osric</translation>
+    </message>
+    <message id="Ruler3">
+        <source>Ruler3</source>
+        <translation>Duchesse Ilsa</translation>
+    </message>
+    <message id="Ruler4">
+        <source>Ruler4</source>
+        <translation>Prince Tavian</translation>
+    </message>
+    <message id="Ruler5">
+        <source>Ruler5</source>
+        <translation>Princesse Liora</translation>
+    </message>
+    <message id="Ruler6">
+        <source>Ruler6</source>
+        <translation>Baron Holt</translation>
+    </message>
+    <message id="Ruler7">
+        <source>Ruler7</source>
+        <translation>Baronne Wren</translation>
+    </message>
+    <message id="Ruler8">
+        <source>Ruler8</source>
+        <translation>Empereur Darian</translation>
+    </message>
+    <message id="Ruler9">
+        <source>Ruler9</source>
+        <translation>Impératrice Selene</translation>
+    </message>
+    <message id="Ruler10">
+        <source>Ruler10</source>
+        <translation>Comte Varro</translation>
+    </message>
+    <message id="Ruler11">
+        <source>Ruler11</source>
+        <translation>Comtesse Mira</translation>
+    </message>
+    <message id="Ruler12">
+        <source>Ruler12</source>
+        <translation>Régent Corvin</translation>
+    </message>
+    <message id="Ruler13">
+        <source>Ruler13</source>
+        <translation>Maréchal Brandt</translation>
+    </message>
+    <message id="Ruler14">
+        <source>Ruler14</source>
+        <translation>Consul Severin</translation>
+    </message>
+    <message id="Ruler15">
+        <source>Ruler15</source>
+        <translation>Roi Edmar</translation>
+    </message>
+    <message id="Ruler16">
+        <source>Ruler16</source>
+        <translation>Reine Ysolde</translation>
+    </message>
+    <message id="Ruler17">
+        <source>Ruler17</source>
+        <translation>Duc Leopold</translation>
+    </message>
+    <message id="Ruler18">
+        <source>Ruler18</source>
+        <translation>Duchesse Adela</translation>
+    </message>
+    <message id="Ruler19">
+        <source>Ruler19</source>
+        <translation>Prince Roderic</translation>
+    </message>
+    <message id="Ruler20">
+        <source>Ruler20</source>
+        <translation>Baron Ulric</translation>
+    </message>
+    <message id="Ruler21">
+        <source>Ruler21</source>
+        <translation>Empereur Cassian</translation>
+    </message>
+    <message id="Ruler22">
+        <source>Ruler22</source>
+        <translation>Impératrice Theodora</translation>
+    </message>
+    <message id="Ruler23">
+        <source>Ruler23</source>
+        <translation>Comte Anselm</translation>
+    </message>
+    <message id="Ruler24">
+        <source>Ruler24</source>
+        <translation>Comtesse Rosalind</translation>
+    </message>
+    <message id="Ruler25">
+        <source>Ruler25</source>
+        <translation>Régent Matthias</translation>
+    </message>
+    <message id="Ruler26">
+        <source>Ruler26</source>
+        <translation>Maréchal Katarin</translation>
+    </message>
+</context>
 </TS>

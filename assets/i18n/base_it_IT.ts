@@ -720,4 +720,187 @@
         <translation>Un comandante senza soldati né navi non può conquistare alcuna terra.</translation>
     </message>
 </context>
+<context>
+    <name>newgame</name>
+    <message id="MC_Title">
+        <source>MC_Title</source>
+        <translation>Nuova mappa</translation>
+    </message>
+    <message id="MC_Size">
+        <source>MC_Size</source>
+        <translation>Dimensione mappa</translation>
+    </message>
+    <message id="MC_Countries">
+        <source>MC_Countries</source>
+        <translation>Paesi</translation>
+    </message>
+    <message id="MC_Water">
+        <source>MC_Water</source>
+        <translation>Mare, %</translation>
+    </message>
+    <message id="MC_RealMap">
+        <source>MC_RealMap</source>
+        <translation>Mappa del mondo</translation>
+    </message>
+    <message id="MC_Generate">
+        <source>MC_Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message id="MC_AnotherMap">
+        <source>MC_AnotherMap</source>
+        <translation>Altra mappa</translation>
+    </message>
+    <message id="MC_Next">
+        <source>MC_Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="MC_Generating">
+        <source>MC_Generating</source>
+        <translation>Creazione della mappa…</translation>
+    </message>
+    <message id="MC_TooMuchWater">
+        <source>MC_TooMuchWater</source>
+        <translation>Troppo mare nella cornice. Scegli un'altra parte del mondo.</translation>
+    </message>
+    <message id="CS_Title">
+        <source>CS_Title</source>
+        <translation>Scegli un paese</translation>
+    </message>
+    <message id="CS_PlayerChoose">
+        <source>CS_PlayerChoose</source>
+        <translation>Giocatore %1, scegli il tuo paese</translation>
+    </message>
+    <message id="CS_RulerName">
+        <source>CS_RulerName</source>
+        <translation>Nome del sovrano</translation>
+    </message>
+    <message id="CS_Confirm">
+        <source>CS_Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message id="CS_ChooseAnother">
+        <source>CS_ChooseAnother</source>
+        <translation>Scegline un altro</translation>
+    </message>
+    <message id="CS_NewPlayer">
+        <source>CS_NewPlayer</source>
+        <translation>Nuovo giocatore</translation>
+    </message>
+    <message id="CS_Play">
+        <source>CS_Play</source>
+        <translation>Gioca</translation>
+    </message>
+    <message id="Country_Ocupied">
+        <source>Country_Ocupied</source>
+        <translation>Questo paese ha già un sovrano</translation>
+    </message>
+    <message id="Ruler0">
+        <source>Ruler0</source>
+        <translation>Re Aldric</translation>
+    </message>
+    <message id="Ruler1">
+        <source>Ruler1</source>
+        <translation>Regina Maren</translation>
+    </message>
+    <message id="Ruler2">
+        <source>Ruler2</source>
+        <translation>Duca Osric</translation>
+    </message>
+    <message id="Ruler3">
+        <source>Ruler3</source>
+        <translation>Duchessa Ilsa</translation>
+    </message>
+    <message id="Ruler4">
+        <source>Ruler4</source>
+        <translation>Principe Tavian</translation>
+    </message>
+    <message id="Ruler5">
+        <source>Ruler5</source>
+        <translation>Principessa Liora</translation>
+    </message>
+    <message id="Ruler6">
+        <source>Ruler6</source>
+        <translation>Barone Holt</translation>
+    </message>
+    <message id="Ruler7">
+        <source>Ruler7</source>
+        <translation>Baronessa Wren</translation>
+    </message>
+    <message id="Ruler8">
+        <source>Ruler8</source>
+        <translation>Imperatore Darian</translation>
+    </message>
+    <message id="Ruler9">
+        <source>Ruler9</source>
+        <translation>Imperatrice Selene</translation>
+    </message>
+    <message id="Ruler10">
+        <source>Ruler10</source>
+        <translation>Conte Varro</translation>
+    </message>
+    <message id="Ruler11">
+        <source>Ruler11</source>
+        <translation>Contessa Mira</translation>
+    </message>
+    <message id="Ruler12">
+        <source>Ruler12</source>
+        <translation>Reggente Corvin</translation>
+    </message>
+    <message id="Ruler13">
+        <source>Ruler13</source>
+        <translation>Maresciallo Brandt</translation>
+    </message>
+    <message id="Ruler14">
+        <source>Ruler14</source>
+        <translation>Console Severin</translation>
+    </message>
+    <message id="Ruler15">
+        <source>Ruler15</source>
+        <translation>Re Edmar</translation>
+    </message>
+    <message id="Ruler16">
+        <source>Ruler16</source>
+        <translation>Regina Ysolde</translation>
+    </message>
+    <message id="Ruler17">
+        <source>Ruler17</source>
+        <translation>Duca Leopold</translation>
+    </message>
+    <message id="Ruler18">
+        <source>Ruler18</source>
+        <translation>Duchessa Adela</translation>
+    </message>
+    <message id="Ruler19">
+        <source>Ruler19</source>
+        <translation>Principe Roderic</translation>
+    </message>
+    <message id="Ruler20">
+        <source>Ruler20</source>
+        <translation>Barone Ulric</translation>
+    </message>
+    <message id="Ruler21">
+        <source>Ruler21</source>
+        <translation>Imperatore Cassian</translation>
+    </message>
+    <message id="Ruler22">
+        <source>Ruler22</source>
+        <translation>Imperatrice Theodora</translation>
+    </message>
+    <message id="Ruler23">
+        <source>Ruler23</source>
+        <translation>Conte Anselm</translation>
+    </message>
+    <message id="Ruler24">
+        <source>Ruler24</source>
+        <translation>Contessa Rosalind</translation>
+    </message>
+    <message id="Ruler25">
+        <source>Ruler25</source>
+        <translation>Reggente Matthias</translation>
+    </message>
+    <message id="Ruler26">
+        <source>Ruler26</source>
+        <translation>Maresciallo Katarin</translation>
+    </message>
+</context>
 </TS>

@@ -720,4 +720,187 @@
         <translation>Полководец без солдат и кораблей не может захватить ни клочка земли.</translation>
     </message>
 </context>
+<context>
+    <name>newgame</name>
+    <message id="MC_Title">
+        <source>MC_Title</source>
+        <translation>Новая карта</translation>
+    </message>
+    <message id="MC_Size">
+        <source>MC_Size</source>
+        <translation>Размер карты</translation>
+    </message>
+    <message id="MC_Countries">
+        <source>MC_Countries</source>
+        <translation>Страны</translation>
+    </message>
+    <message id="MC_Water">
+        <source>MC_Water</source>
+        <translation>Море, %</translation>
+    </message>
+    <message id="MC_RealMap">
+        <source>MC_RealMap</source>
+        <translation>Карта мира</translation>
+    </message>
+    <message id="MC_Generate">
+        <source>MC_Generate</source>
+        <translation>Создать</translation>
+    </message>
+    <message id="MC_AnotherMap">
+        <source>MC_AnotherMap</source>
+        <translation>Другая карта</translation>
+    </message>
+    <message id="MC_Next">
+        <source>MC_Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message id="MC_Generating">
+        <source>MC_Generating</source>
+        <translation>Создаём карту…</translation>
+    </message>
+    <message id="MC_TooMuchWater">
+        <source>MC_TooMuchWater</source>
+        <translation>В рамке слишком много моря. Выберите другую часть мира.</translation>
+    </message>
+    <message id="CS_Title">
+        <source>CS_Title</source>
+        <translation>Выбор страны</translation>
+    </message>
+    <message id="CS_PlayerChoose">
+        <source>CS_PlayerChoose</source>
+        <translation>Игрок %1, выберите страну</translation>
+    </message>
+    <message id="CS_RulerName">
+        <source>CS_RulerName</source>
+        <translation>Имя правителя</translation>
+    </message>
+    <message id="CS_Confirm">
+        <source>CS_Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message id="CS_ChooseAnother">
+        <source>CS_ChooseAnother</source>
+        <translation>Выбрать другую</translation>
+    </message>
+    <message id="CS_NewPlayer">
+        <source>CS_NewPlayer</source>
+        <translation>Новый игрок</translation>
+    </message>
+    <message id="CS_Play">
+        <source>CS_Play</source>
+        <translation>Играть</translation>
+    </message>
+    <message id="Country_Ocupied">
+        <source>Country_Ocupied</source>
+        <translation>У этой страны уже есть правитель</translation>
+    </message>
+    <message id="Ruler0">
+        <source>Ruler0</source>
+        <translation>Король Алдрик</translation>
+    </message>
+    <message id="Ruler1">
+        <source>Ruler1</source>
+        <translation>Королева Марен</translation>
+    </message>
+    <message id="Ruler2">
+        <source>Ruler2</source>
+        <translation>Герцог Осрик</translation>
+    </message>
+    <message id="Ruler3">
+        <source>Ruler3</source>
+        <translation>Герцогиня Ильза</translation>
+    </message>
+    <message id="Ruler4">
+        <source>Ruler4</source>
+        <translation>Принц Тавиан</translation>
+    </message>
+    <message id="Ruler5">
+        <source>Ruler5</source>
+        <translation>Принцесса Лиора</translation>
+    </message>
+    <message id="Ruler6">
+        <source>Ruler6</source>
+        <translation>Барон Хольт</translation>
+    </message>
+    <message id="Ruler7">
+        <source>Ruler7</source>
+        <translation>Баронесса Рен</translation>
+    </message>
+    <message id="Ruler8">
+        <source>Ruler8</source>
+        <translation>Император Дариан</translation>
+    </message>
+    <message id="Ruler9">
+        <source>Ruler9</source>
+        <translation>Императрица Селена</translation>
+    </message>
+    <message id="Ruler10">
+        <source>Ruler10</source>
+        <translation>Граф Варро</translation>
+    </message>
+    <message id="Ruler11">
+        <source>Ruler11</source>
+        <translation>Графиня Мира</translation>
+    </message>
+    <message id="Ruler12">
+        <source>Ruler12</source>
+        <translation>Регент Корвин</translation>
+    </message>
+    <message id="Ruler13">
+        <source>Ruler13</source>
+        <translation>Маршал Брандт</translation>
+    </message>
+    <message id="Ruler14">
+        <source>Ruler14</source>
+        <translation>Консул Северин</translation>
+    </message>
+    <message id="Ruler15">
+        <source>Ruler15</source>
+        <translation>Король Эдмар</translation>
+    </message>
+    <message id="Ruler16">
+        <source>Ruler16</source>
+        <translation>Королева Изольда</translation>
+    </message>
+    <message id="Ruler17">
+        <source>Ruler17</source>
+        <translation>Герцог Леопольд</translation>
+    </message>
+    <message id="Ruler18">
+        <source>Ruler18</source>
+        <translation>Герцогиня Адела</translation>
+    </message>
+    <message id="Ruler19">
+        <source>Ruler19</source>
+        <translation>Принц Родерик</translation>
+    </message>
+    <message id="Ruler20">
+        <source>Ruler20</source>
+        <translation>Барон Ульрик</translation>
+    </message>
+    <message id="Ruler21">
+        <source>Ruler21</source>
+        <translation>Император Кассиан</translation>
+    </message>
+    <message id="Ruler22">
+        <source>Ruler22</source>
+        <translation>Императрица Феодора</translation>
+    </message>
+    <message id="Ruler23">
+        <source>Ruler23</source>
+        <translation>Граф Ансельм</translation>
+    </message>
+    <message id="Ruler24">
+        <source>Ruler24</source>
+        <translation>Графиня Розалинда</translation>
+    </message>
+    <message id="Ruler25">
+        <source>Ruler25</source>
+        <translation>Регент Маттиас</translation>
+    </message>
+    <message id="Ruler26">
+        <source>Ruler26</source>
+        <translation>Маршал Катарина</translation>
+    </message>
+</context>
 </TS>

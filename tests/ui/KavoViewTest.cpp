@@ -223,24 +223,26 @@ TEST_F(KavoViewTest, MainMenuSizeStates)
         EXPECT_EQ(ScrMainMenu::stateForHeight(h), state) << h;
 }
 
-TEST_F(KavoViewTest, MenuEntriesWithoutTheirScreensAreUnavailable)
+TEST_F(KavoViewTest, MenuEntriesAreAvailableExactlyWhenTheirScreensAre)
 {
     for (int b = 1; b <= 6; ++b) {
+        EXPECT_FALSE(ScrMainMenu::entryFile(b).isEmpty()) << b;
         EXPECT_EQ(ScrMainMenu::entryAvailable(b),
                   KavoView::moduleFileExists(ScrMainMenu::entryFile(b)))
             << b;
-        EXPECT_FALSE(ScrMainMenu::entryFile(b).isEmpty()) << b;
     }
     // The saved games, the ratings, the rules and the authors are built.
     for (int b = 3; b <= 6; ++b)
         EXPECT_TRUE(ScrMainMenu::entryAvailable(b)) << b;
     EXPECT_FALSE(ScrMainMenu::entryAvailable(0));
     EXPECT_FALSE(ScrMainMenu::entryAvailable(7));
-    // A button whose screen is missing (the lobby) does nothing.
+    // New game leads to map creation; a button whose screen is missing (online play, not in
+    // this build) does nothing.
+    EXPECT_TRUE(ScrMainMenu::entryAvailable(ScrMainMenu::NewGame));
+    EXPECT_FALSE(ScrMainMenu::entryAvailable(ScrMainMenu::Online));
     auto* menu = qobject_cast<ScrMainMenu*>(view->curScreen());
     ASSERT_TRUE(menu);
-    ASSERT_FALSE(ScrMainMenu::entryAvailable(2));
-    menu->openEntry(2);
+    menu->openEntry(ScrMainMenu::Online);
     EXPECT_EQ(view->curScreen(), menu);
 }
 

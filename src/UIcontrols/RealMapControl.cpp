@@ -1,0 +1,279 @@
+#include "UIcontrols/RealMapControl.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+#include <cmath>
+
+RealMapControl::RealMapControl(QQuickItem* parent) : QQuickItem(parent)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+    setClip(true);
+    connect(this, &RealMapControl::mapSizerChanged, this, [this] {
+        if (!m_sizer)
+            return;
+        connect(m_sizer, &QQuickItem::widthChanged, this, [this] { placeOnFrame(); });
+        connect(m_sizer, &QQuickItem::heightChanged, this, [this] { placeOnFrame(); });
+    });
+}
+
+RealMapControl::~RealMapControl() = default;
+
+const QImage& RealMapControl::worldPicture()
+{
+    static const QImage picture =
+        QImage(QStringLiteral(":/Images/World_map.png")).convertToFormat(QImage::Format_ARGB32);
+    return picture;
+}
+
+QRectF RealMapControl::frame() const
+{
+    if (!m_sizer)
+        return QRectF(0, 0, width(), height());
+    return QRectF(m_sizer->x(), m_sizer->y(), m_sizer->width(), m_sizer->height());
+}
+
+void RealMapControl::placeOnFrame()
+{
+    // Once: the first time the frame has a size. Later resizes keep what the player framed.
+    const QRectF f = frame();
+    if (m_placed || f.width() <= 0 || f.height() <= 0 || worldPicture().isNull())
+        return;
+    m_placed = true;
+    const double s = 2.5 * f.height() / picHeight();
+    setPicture(
+        QPointF(-(s * picWidth() / 2 - f.width() / 2), -(s * picHeight() / 2 - f.height() / 2)), s);
+}
+
+void RealMapControl::setPicture(QPointF pos, double scale)
+{
+    if (pos == m_pos && scale == m_scale)
+        return;
+    m_pos = pos;
+    m_scale = scale;
+    Q_EMIT pictureMoved();
+}
+
+void RealMapControl::moveMap(double dx, double dy)
+{
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return;
+    const QRectF f = frame();
+    // Where the picture is narrower than three quarters of the frame the two limits cross; the
+    // first one broken is applied.
+    const auto limit = [](double v, double side, double picSide) {
+        if (v > side / 8)
+            return side / 8;
+        if (v < 7 * side / 8 - picSide)
+            return 7 * side / 8 - picSide;
+        return v;
+    };
+    setPicture(QPointF(limit(m_pos.x() + dx, f.width(), picWidth() * m_scale),
+                       limit(m_pos.y() + dy, f.height(), picHeight() * m_scale)),
+               m_scale);
+}
+
+void RealMapControl::scaleAtPoint(double px, double py, double k)
+{
+    if (!std::isfinite(k) || k <= 0 || !std::isfinite(px) || !std::isfinite(py))
+        return;
+    // The test comes before the step, so one step may carry the scale past a limit.
+    if ((k > 1 && m_scale >= maxScale) || (k < 1 && m_scale <= minScale))
+        return;
+    const QPointF p = m_pos + QPointF(px, py) * m_scale;
+    setPicture(p - k * (p - m_pos), m_scale * k);
+}
+
+QPointF RealMapControl::toPicture(QPointF pickerPos) const
+{
+    return (pickerPos - frame().topLeft() - m_pos) / m_scale;
+}
+
+QImage RealMapControl::sample(const QImage& picture, QRectF pictureRect, QRectF clip,
+                              QSizeF frameSize, int size)
+{
+    QImage mask(size, size, QImage::Format_ARGB32);
+    mask.fill(0xFFFFFFFFu);
+    if (frameSize.width() <= 0 || frameSize.height() <= 0 || picture.isNull())
+        return mask;
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(size / frameSize.width(), size / frameSize.height());
+    painter.setClipRect(clip);
+    painter.drawImage(pictureRect, picture);
+    return mask;
+}
+
+QByteArray RealMapControl::maskBytes(const QImage& image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray bytes(qsizetype(4) * img.width() * img.height(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (int row = 0; row < img.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(row));
+        for (int col = 0; col < img.width(); ++col) {
+            const QRgb p = line[col];
+            *out++ = char(qAlpha(p));
+            *out++ = char(qRed(p));
+            *out++ = char(qGreen(p));
+            *out++ = char(qBlue(p));
+        }
+    }
+    return bytes;
+}
+
+QByteArray RealMapControl::sampleMask(int size) const
+{
+    if (size < 1)
+        return {};
+    const QRectF f = frame();
+    const QRectF picture(m_pos, QSizeF(picWidth(), picHeight()) * m_scale);
+    // The picker shows the picture only inside its own area.
+    const QRectF clip(-f.x(), -f.y(), width(), height());
+    return maskBytes(sample(worldPicture(), picture, clip, f.size(), size));
+}
+
+void RealMapControl::setDragging(bool v)
+{
+    if (m_dragging == v)
+        return;
+    m_dragging = v;
+    Q_EMIT isDraggingChanged();
+}
+
+void RealMapControl::pointerDown(QPointF stagePos)
+{
+    setDragging(true);
+    m_startPoint = stagePos;
+}
+
+void RealMapControl::pointerMove(QPointF stagePos)
+{
+    if (!m_dragging || m_pinch.count() > 1)
+        return;
+    const QPointF d = stagePos - m_startPoint;
+    moveMap(d.x(), d.y());
+    m_startPoint = stagePos;
+}
+
+void RealMapControl::pointerUp()
+{
+    setDragging(false);
+}
+
+void RealMapControl::touchBegin(int id, QPointF pos)
+{
+    m_pinch.begin(id, pos);
+}
+
+void RealMapControl::touchMove(int id, QPointF pos)
+{
+    if (const auto step = m_pinch.move(id, pos)) {
+        const QPointF p = toPicture(step->mid);
+        scaleAtPoint(p.x(), p.y(), step->k);
+    }
+}
+
+void RealMapControl::touchEnd(int id)
+{
+    if (m_pinch.tracking())
+        m_pinch.end(id);
+}
+
+void RealMapControl::wheelAt(QPointF pos, double delta)
+{
+    const QPointF p = toPicture(pos);
+    scaleAtPoint(p.x(), p.y(), delta > 0 ? 1.02 : 0.98);
+}
+
+void RealMapControl::releaseAll()
+{
+    setDragging(false);
+    m_pointerTouch = -1;
+    m_pinch.clear();
+}
+
+void RealMapControl::mousePressEvent(QMouseEvent* event)
+{
+    pointerDown(event->scenePosition());
+    event->accept();
+}
+
+void RealMapControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!contains(event->position())) {
+        pointerUp();
+        return;
+    }
+    pointerMove(event->scenePosition());
+}
+
+void RealMapControl::mouseReleaseEvent(QMouseEvent*)
+{
+    pointerUp();
+}
+
+void RealMapControl::mouseUngrabEvent()
+{
+    pointerUp();
+}
+
+void RealMapControl::wheelEvent(QWheelEvent* event)
+{
+    wheelAt(event->position(), event->angleDelta().y());
+    event->accept();
+}
+
+void RealMapControl::touchEvent(QTouchEvent* event)
+{
+    for (const QEventPoint& p : event->points()) {
+        const int id = p.id();
+        switch (p.state()) {
+        case QEventPoint::Pressed:
+            touchBegin(id, p.position());
+            if (m_pinch.count() == 1) {
+                m_pointerTouch = id;
+                pointerDown(p.scenePosition());
+            }
+            break;
+        case QEventPoint::Updated:
+            touchMove(id, p.position());
+            if (id == m_pointerTouch) {
+                if (contains(p.position()))
+                    pointerMove(p.scenePosition());
+                else
+                    pointerUp();
+            }
+            break;
+        case QEventPoint::Released:
+            if (id == m_pointerTouch) {
+                pointerUp();
+                m_pointerTouch = -1;
+            }
+            touchEnd(id);
+            break;
+        default:
+            break;
+        }
+    }
+    event->accept();
+}
+
+void RealMapControl::touchUngrabEvent()
+{
+    releaseAll();
+}
+
+void RealMapControl::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window == nullptr)
+        releaseAll();
+}
+
+void RealMapControl::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    placeOnFrame();
+}
