@@ -24,7 +24,8 @@ target_include_directories(torvane_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_include_directories(torvane_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Screens
   ${CMAKE_CURRENT_SOURCE_DIR}/UIcontrols ${CMAKE_CURRENT_SOURCE_DIR}/UIcontrols/Popups
   ${CMAKE_CURRENT_SOURCE_DIR}/UIcontrols/skins)
-target_link_libraries(torvane_ui PUBLIC torvane_core Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Multimedia)
+target_include_directories(torvane_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Screens/GameScreenLayouts ${CMAKE_CURRENT_SOURCE_DIR}/UIcontrols/renderers)
+target_link_libraries(torvane_ui PUBLIC torvane_core torvane_draw Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Multimedia)
 target_compile_definitions(torvane_ui PRIVATE
   TORVANE_ANDROID_APP_ID="${TORVANE_ANDROID_APP_ID}"
   TORVANE_ANDROID_APP_SIGNATURE="${TORVANE_ANDROID_APP_SIGNATURE}"
