@@ -22,7 +22,8 @@ Rectangle {
     signal hire()
     signal fire()
 
-    implicitHeight: 172
+    implicitHeight: buttons.y + buttons.height + 10
+    height: implicitHeight
     radius: 6
     color: "#283238"
 
@@ -63,6 +64,7 @@ Rectangle {
             section.moved(slider.value)
             slider.value = Qt.binding(() => section.count)
         }
+        onToChanged: slider.value = Qt.binding(() => section.count)
     }
     Text {
         id: countLabel
@@ -72,17 +74,24 @@ Rectangle {
         color: Colors.c50
         font { family: "Roboto"; pixelSize: 14; weight: Font.Medium }
     }
-    Row {
-        anchors { right: parent.right; rightMargin: 10; bottom: parent.bottom; bottomMargin: 8 }
+    // Side by side when there is room, else one above the other.
+    Grid {
+        id: buttons
+        readonly property bool wide: section.width >= 260
+        readonly property real btnWidth: wide ? Math.min(150, (section.width - 28) / 2) : section.width - 20
+        anchors { right: parent.right; rightMargin: 10; top: countLabel.bottom; topMargin: 6 }
+        columns: wide ? 2 : 1
         spacing: 8
         ButSkin {
             id: fireBtn
+            width: buttons.btnWidth
             text: section.fireText
             enabled: section.free > 0
             onClicked: section.fire()
         }
         ButSkin {
             id: hireBtn
+            width: buttons.btnWidth
             text: section.hireText
             enabled: section.count > 0
             onClicked: section.hire()

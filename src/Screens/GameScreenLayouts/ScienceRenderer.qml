@@ -23,21 +23,21 @@ ScienceRendererBase {
             name: "big"
             PropertyChanges { target: tube; x: 10; y: 8; width: 48; height: panel.height - 16 }
             PropertyChanges { target: levelLbl; font.pixelSize: 32 }
+            PropertyChanges { target: textCol; visible: true }
+            PropertyChanges { target: smallCol; visible: false }
             PropertyChanges { target: oneYbtn; visible: true }
             PropertyChanges { target: oneYicn; visible: false }
-            PropertyChanges { target: effectLbl; visible: true }
-            PropertyChanges { target: progressLbl; visible: true }
-            PropertyChanges { target: textCol; x: 70; y: 6; width: panel.width - 80 }
         },
         State {
             name: "small"
-            PropertyChanges { target: tube; x: 6; y: 6; width: 22; height: 58 }
+            // Stacked: level and the one-year icon, the name, the tube, the scientists, the slider.
+            PropertyChanges { target: tube; x: (panel.width - 30) / 2; y: 50; width: 30
+                height: Math.max(24, panel.height - 50 - 20 - 54) }
             PropertyChanges { target: levelLbl; font.pixelSize: 20 }
+            PropertyChanges { target: textCol; visible: false }
+            PropertyChanges { target: smallCol; visible: true }
             PropertyChanges { target: oneYbtn; visible: false }
             PropertyChanges { target: oneYicn; visible: true }
-            PropertyChanges { target: effectLbl; visible: false }
-            PropertyChanges { target: progressLbl; visible: false }
-            PropertyChanges { target: textCol; x: 32; y: 4; width: panel.width - 36 }
         }
     ]
 
@@ -70,21 +70,25 @@ ScienceRendererBase {
 
     Column {
         id: textCol
-        spacing: 2
-        Row {
+        x: 70
+        y: 6
+        width: panel.width - 80
+        spacing: 0
+        Item {
             width: parent.width
-            spacing: 8
+            height: panel.state === "big" ? 38 : 24
             Text {
                 id: levelLbl
                 objectName: "levelLbl"
-                anchors.baseline: nameLbl.baseline
+                anchors.verticalCenter: parent.verticalCenter
                 text: panel.br ? panel.br.CurLevel : ""
                 color: Colors.c50
                 font { family: "Roboto"; weight: Font.Bold }
             }
             Text {
+                id: iconLbl
                 objectName: "iconLbl"
-                anchors.baseline: nameLbl.baseline
+                anchors { left: levelLbl.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
                 text: panel.br ? panel.br.icon : ""
                 color: Colors.c200
                 font { family: "TorvaneIcons"; pixelSize: 18 }
@@ -92,54 +96,95 @@ ScienceRendererBase {
             Text {
                 id: nameLbl
                 objectName: "nameLbl"
-                width: parent.width - x
+                anchors {
+                    left: iconLbl.right; leftMargin: 6; verticalCenter: parent.verticalCenter
+                    right: effectLbl.visible ? effectLbl.left : parent.right; rightMargin: 6
+                }
                 elide: Text.ElideRight
                 text: panel.br ? qsTrId(panel.br.Name) : ""
                 color: Colors.c100
                 font { family: "Roboto"; pixelSize: 15; weight: Font.Medium }
             }
+            Text {
+                id: effectLbl
+                objectName: "effectLbl"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                text: panel.br ? qsTrId("Sci_Effect").arg(panel.br.Coeff.toFixed(2)) : ""
+                color: Colors.c200
+                font { family: "Roboto"; pixelSize: 13 }
+            }
+        }
+        Item {
+            width: parent.width
+            height: 20
+            Text {
+                objectName: "scientistsLbl"
+                anchors { left: parent.left; right: progressLbl.visible ? progressLbl.left : parent.right; rightMargin: 6 }
+                elide: Text.ElideRight
+                text: panel.getNeedScText(panel.busy, panel.need, panel.width)
+                color: panel.busy >= panel.need ? "#a5d6a7" : Colors.c50
+                font { family: "Roboto"; pixelSize: 14; weight: Font.Medium }
+            }
+            Text {
+                id: progressLbl
+                objectName: "progressLbl"
+                anchors.right: parent.right
+                text: panel.br ? qsTrId("Sci_Progress").arg(panel.br.Progress).arg(panel.br.ToNextLevel) : ""
+                color: Colors.c200
+                font { family: "Roboto"; pixelSize: 13 }
+            }
+        }
+    }
+
+    Item {
+        id: smallCol
+        anchors.fill: parent
+        Text {
+            id: smallLevel
+            objectName: "smallLevel"
+            x: 8; y: 6
+            text: panel.br ? panel.br.CurLevel : ""
+            color: Colors.c50
+            font { family: "Roboto"; pixelSize: 20; weight: Font.Bold }
         }
         Text {
-            id: effectLbl
-            objectName: "effectLbl"
-            width: parent.width
-            elide: Text.ElideRight
-            text: panel.br ? qsTrId("Sci_Effect").arg(panel.br.Coeff.toFixed(2)) : ""
+            anchors { left: smallLevel.right; leftMargin: 5; verticalCenter: smallLevel.verticalCenter }
+            text: panel.br ? panel.br.icon : ""
             color: Colors.c200
-            font { family: "Roboto"; pixelSize: 13 }
+            font { family: "TorvaneIcons"; pixelSize: 16 }
         }
         Text {
-            id: progressLbl
-            objectName: "progressLbl"
-            width: parent.width
+            x: 8; y: 30
+            width: panel.width - 16
+            horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: panel.br ? qsTrId("Sci_Progress").arg(panel.br.Progress).arg(panel.br.ToNextLevel) : ""
-            color: Colors.c200
-            font { family: "Roboto"; pixelSize: 13 }
+            text: panel.br ? qsTrId(panel.br.Name) : ""
+            color: Colors.c100
+            font { family: "Roboto"; pixelSize: 13; weight: Font.Medium }
         }
         Text {
-            objectName: "scientistsLbl"
-            width: parent.width
+            objectName: "smallScientistsLbl"
+            x: 4
+            y: tube.y + tube.height + 2
+            width: panel.width - 8
+            horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: panel.getNeedScText(panel.busy, panel.need, panel.width)
             color: panel.busy >= panel.need ? "#a5d6a7" : Colors.c50
-            font { family: "Roboto"; pixelSize: 14; weight: Font.Medium }
+            font { family: "Roboto"; pixelSize: 12; weight: Font.Medium }
         }
     }
 
     Item {
         id: controls
-        anchors {
-            left: panel.state === "big" ? textCol.left : parent.left
-            leftMargin: panel.state === "big" ? -8 : 2
-            right: parent.right; rightMargin: 6
-            bottom: parent.bottom; bottomMargin: 4
-        }
+        x: panel.state === "big" ? textCol.x - 8 : 2
+        width: panel.width - 6 - x
+        anchors { bottom: parent.bottom; bottomMargin: 4 }
         height: 48
         HSliderSkin {
             id: busyMenSlider
             objectName: "busyMenSlider"
-            anchors { left: parent.left; right: oneYbtn.visible ? oneYbtn.left : oneYicn.left; rightMargin: 4 }
+            anchors { left: parent.left; right: oneYbtn.visible ? oneYbtn.left : parent.right; rightMargin: 4 }
             height: 48
             from: 0
             to: Math.max(1, panel.busy + panel.freeScientists)
@@ -152,6 +197,8 @@ ScienceRendererBase {
                 busyMenSlider.value = Qt.binding(() => panel.busy)
             }
             onTrackDragFinished: panel.sliderReleased()
+            // A new range may have cut the value; show the branch's own again.
+            onToChanged: busyMenSlider.value = Qt.binding(() => panel.busy)
         }
         ButSkin {
             id: oneYbtn
@@ -161,16 +208,16 @@ ScienceRendererBase {
             enabled: panel.need > 0 && !panel.filling
             onClicked: panel.toOneYear()
         }
-        BtnIcon {
-            id: oneYicn
-            objectName: "oneYicn"
-            width: 36; height: 36
-            iconSize: 20
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            icon: "\ue816"
-            opacity: panel.need > 0 ? 1 : 0.5
-            onClicked: panel.toOneYear()
-        }
+    }
+    BtnIcon {
+        id: oneYicn
+        objectName: "oneYicn"
+        width: 32; height: 32
+        iconSize: 18
+        anchors { right: parent.right; rightMargin: 6; top: parent.top; topMargin: 6 }
+        icon: "\ue816"
+        opacity: panel.need > 0 ? 1 : 0.5
+        onClicked: panel.toOneYear()
     }
 
     FrameAnimation {

@@ -81,9 +81,12 @@ void WarlordLayout::setUnits(int row)
             m_orders.setOrders(s->OrdersList());
     }));
     m_orders.setOrders(w->OrdersList());
-    setSliders(w->Soldiers(), w->Ships());
+    // The sliders' ranges first, then their values, so that no value is cut to an old range.
     Q_EMIT selectionChanged();
     Q_EMIT unitsChanged();
+    m_soldierValue = w->Soldiers();
+    m_shipValue = w->Ships();
+    Q_EMIT slidersChanged();
 }
 
 void WarlordLayout::setSliders(int soldiers, int ships)

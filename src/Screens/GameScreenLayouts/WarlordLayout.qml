@@ -136,6 +136,8 @@ WarlordLayoutBase {
                     soldierSlider.value = Qt.binding(() => wl.soldierValue)
                 }
                 onTrackDragFinished: wl.reportSlider()
+                // A new range may have cut the value; show the commander's own again.
+                onToChanged: soldierSlider.value = Qt.binding(() => wl.soldierValue)
             }
             FatHSlider {
                 id: shipSlider
@@ -152,6 +154,7 @@ WarlordLayoutBase {
                     shipSlider.value = Qt.binding(() => wl.shipValue)
                 }
                 onTrackDragFinished: wl.reportSlider()
+                onToChanged: shipSlider.value = Qt.binding(() => wl.shipValue)
             }
             ButSkin {
                 id: fireBtn

@@ -44,15 +44,15 @@ Item {
         font { family: "TorvaneIcons"; pixelSize: 26 }
     }
     Column {
-        anchors { left: flag.right; leftMargin: 12; right: parent.right; rightMargin: 8; top: parent.top; topMargin: 8 }
-        spacing: 3
+        anchors { left: flag.right; leftMargin: 12; right: parent.right; rightMargin: 8; top: parent.top; topMargin: 6 }
+        spacing: 1
         Text {
             objectName: "wlName"
             width: parent.width
             elide: Text.ElideRight
             text: row.name
             color: Colors.c50
-            font { family: "Roboto"; pixelSize: 17; weight: Font.Bold }
+            font { family: "Roboto"; pixelSize: 16; weight: Font.Bold }
         }
         Text {
             objectName: "wlOrder"
@@ -60,14 +60,14 @@ Item {
             elide: Text.ElideRight
             text: row.orderText
             color: Colors.c200
-            font { family: "Roboto"; pixelSize: 14 }
+            font { family: "Roboto"; pixelSize: 13 }
         }
         Text {
             width: parent.width
             elide: Text.ElideRight
             text: qsTrId("Wl_Stats").arg(row.age).arg(row.skill).arg(row.speed).arg(row.morale)
             color: Colors.c100
-            font { family: "Roboto"; pixelSize: 13 }
+            font { family: "Roboto"; pixelSize: 12 }
         }
         Text {
             objectName: "wlUnits"
@@ -75,7 +75,7 @@ Item {
             elide: Text.ElideRight
             text: qsTrId("Wl_Units").arg(row.soldiers).arg(row.ships)
             color: Colors.c100
-            font { family: "Roboto"; pixelSize: 13 }
+            font { family: "Roboto"; pixelSize: 12 }
         }
     }
     MouseArea {
