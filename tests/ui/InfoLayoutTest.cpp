@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 
 QStringList texts(const TorEventModel& m)
@@ -161,6 +163,14 @@ TEST(TorEventRendererTest, ARowWithoutABattleOrNotStartedDoesNotAnimate)
     idle.tick(1200);
     EXPECT_EQ(idle.toWait(), 1600);
     EXPECT_EQ(idle.lastTime(), -1);
+    // A clock reading that is not a number, or runs backwards, moves nothing.
+    idle.start(std::nan(""));
+    EXPECT_EQ(idle.lastTime(), -1);
+    idle.start(500);
+    idle.tick(std::nan(""));
+    idle.tick(100);
+    EXPECT_EQ(idle.toWait(), 1600);
+    EXPECT_EQ(idle.lastTime(), 500);
 }
 
 TEST(TorEventRendererTest, AReusedRowShowsItsNewEntrysCountsAtOnce)

@@ -36,6 +36,8 @@ void TubeFill::setTubeColor(int v)
 
 void TubeFill::setFillHeight(double v)
 {
+    if (!std::isfinite(v))
+        v = 0;
     if (m_fillHeight == v)
         return;
     m_fillHeight = v;

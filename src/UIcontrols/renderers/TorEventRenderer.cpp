@@ -46,6 +46,8 @@ int TorEventRenderer::countDown(int begin, int end, double toWait)
 
 void TorEventRenderer::start(double now)
 {
+    if (!std::isfinite(now) || now < 0)
+        return;
     if (m_lastTime < 0)
         m_lastTime = now;
     show(true);
@@ -53,7 +55,8 @@ void TorEventRenderer::start(double now)
 
 void TorEventRenderer::tick(double now)
 {
-    if (!m_battle || m_lastTime < 0)
+    // A clock that runs backwards or is not a number would leave the counts nowhere.
+    if (!m_battle || m_lastTime < 0 || !std::isfinite(now) || now < m_lastTime)
         return;
     m_toWait -= now - m_lastTime;
     m_lastTime = now;
