@@ -174,7 +174,7 @@ TEST_F(TabViewTest, InfoTabAtEverySize)
         expectOnScreen("figures");
         QQuickItem* money = find("Info_Money");
         ASSERT_TRUE(money);
-        EXPECT_EQ(money->property("text").toString(), "10000$");
+        EXPECT_EQ(money->property("value").toString(), "10000$");
         shot(QStringLiteral("tabs_info_%1x%2").arg(s.w).arg(s.h));
     }
 }
