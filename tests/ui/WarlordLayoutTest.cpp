@@ -136,7 +136,15 @@ TEST_F(WarlordLayoutTest, NoRowIsSelectedForAnOrderNotOnOffer)
 TEST_F(WarlordLayoutTest, TheSelectionClearsWhenTheCountryOrItsListChanges)
 {
     WarlordLayout tab;
+    QAbstractItemModelTester wlTester(tab.warlords());
+    QAbstractItemModelTester orderTester(tab.orders());
     QSignalSpy spy(&tab, &WarlordLayout::selectionChanged);
+    // A row follows its commander's figures.
+    QSignalSpy rowChanged(tab.warlords(), &QAbstractItemModel::dataChanged);
+    second->setSoldiers(3);
+    ASSERT_EQ(rowChanged.count(), 1);
+    EXPECT_EQ(tab.warlords()->index(1).data(WarlordListModel::SoldiersRole).toInt(), 3);
+    second->setSoldiers(0);
     tab.setUnits(1);
     game()->setCurTurn(2);
     EXPECT_EQ(tab.selectedWarlord(), nullptr);
