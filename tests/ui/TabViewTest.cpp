@@ -287,6 +287,33 @@ TEST_F(TabViewTest, TouchingARowSelectsAndAnOrderRowGivesTheOrder)
     EXPECT_EQ(ctl->selectedWarlord(), nullptr);
 }
 
+TEST_F(TabViewTest, DraggingAUnitSliderMovesSoldiersAndReportsOnRelease)
+{
+    ASSERT_TRUE(load("WarlordLayout"));
+    auto* ctl = qobject_cast<WarlordLayout*>(tab);
+    show(360, 640);
+    ctl->setUnits(0);
+    QTest::qWait(30);
+    QQuickItem* slider = find("soldierSlider");
+    ASSERT_TRUE(slider && slider->isVisible());
+    goOnline();
+    // The finger goes down at the left end and is lifted far beyond the right one.
+    const QPoint left = slider->mapToScene(QPointF(14, 24)).toPoint();
+    const QPoint beyond = slider->mapToScene(QPointF(slider->width() + 200, 24)).toPoint();
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, left);
+    QTest::qWait(40);
+    EXPECT_EQ(first->Soldiers(), 0);
+    EXPECT_EQ(me().eco->soldiers(), 110);
+    QTest::mouseMove(window.get(), beyond);
+    // The value follows the finger at the next frame.
+    QTRY_COMPARE(first->Soldiers(), 110);
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, beyond);
+    EXPECT_EQ(first->Soldiers(), 110);
+    EXPECT_EQ(me().eco->soldiers(), 0);
+    EXPECT_EQ(slider->property("value").toInt(), 110);
+    EXPECT_EQ(sentTypes(), QStringList{"setwl"});
+}
+
 TEST_F(TabViewTest, HiringTabAtEverySize)
 {
     ASSERT_TRUE(load("HireLayout"));
