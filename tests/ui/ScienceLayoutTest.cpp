@@ -93,6 +93,14 @@ TEST_F(ScienceLayoutTest, TheFillStopsAtTheNextTurnAndWhenThePanelLeaves)
     EXPECT_TRUE(panel.filling());
     panel.setParentItem(nullptr);
     EXPECT_FALSE(panel.filling());
+    // The game screen hides a tab it leaves.
+    QQuickItem tabHolder(window.contentItem());
+    panel.setParentItem(&tabHolder);
+    panel.toOneYear();
+    tabHolder.setVisible(false);
+    EXPECT_FALSE(panel.filling());
+    tabHolder.setVisible(true);
+    panel.setParentItem(nullptr);
 
     // The turn passing to another country stops it on the next frame.
     panel.toOneYear();

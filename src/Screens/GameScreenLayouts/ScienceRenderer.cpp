@@ -129,8 +129,9 @@ void ScienceRenderer::stopFill(bool report)
 
 void ScienceRenderer::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    // A panel taken off the screen stops its fill where it stands.
-    if (change == ItemSceneChange && !value.window)
+    // A panel taken off the screen, or hidden with its tab, stops its fill where it stands.
+    if ((change == ItemSceneChange && !value.window) ||
+        (change == ItemVisibleHasChanged && !value.boolValue))
         stopFill(true);
     QQuickItem::itemChange(change, value);
 }
