@@ -903,4 +903,167 @@
         <translation>Marschall Katarin</translation>
     </message>
 </context>
+<context>
+    <name>tabs</name>
+    <message id="Info_Ruler">
+        <source>Info_Ruler</source>
+        <translation>Herrscher: %1</translation>
+    </message>
+    <message id="Info_Money">
+        <source>Info_Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message id="Info_Terr">
+        <source>Info_Terr</source>
+        <translation>Gebiet</translation>
+    </message>
+    <message id="Info_Sea">
+        <source>Info_Sea</source>
+        <translation>Meer</translation>
+    </message>
+    <message id="Info_Citizens">
+        <source>Info_Citizens</source>
+        <translation>Bürger</translation>
+    </message>
+    <message id="Info_Scientists">
+        <source>Info_Scientists</source>
+        <translation>Freie Forscher</translation>
+    </message>
+    <message id="Info_Soldiers">
+        <source>Info_Soldiers</source>
+        <translation>Freie Soldaten</translation>
+    </message>
+    <message id="Info_Ships">
+        <source>Info_Ships</source>
+        <translation>Freie Schiffe</translation>
+    </message>
+    <message id="Info_Warlords">
+        <source>Info_Warlords</source>
+        <translation>Feldherren</translation>
+    </message>
+    <message id="Info_Events">
+        <source>Info_Events</source>
+        <translation>Ereignisse des Jahres</translation>
+    </message>
+    <message id="Info_NoEvents">
+        <source>Info_NoEvents</source>
+        <translation>Dieses Jahr ist uns nichts widerfahren.</translation>
+    </message>
+    <message id="Scientists">
+        <source>Scientists</source>
+        <translation>Forscher:</translation>
+    </message>
+    <message id="Need_Sci">
+        <source>Need_Sci</source>
+        <translation>nötig</translation>
+    </message>
+    <message id="Sci_Effect">
+        <source>Sci_Effect</source>
+        <translation>Wirkung ×%1</translation>
+    </message>
+    <message id="Sci_Progress">
+        <source>Sci_Progress</source>
+        <translation>Fortschritt %1 von %2</translation>
+    </message>
+    <message id="Sci_OneYear">
+        <source>Sci_OneYear</source>
+        <translation>Ein Jahr</translation>
+    </message>
+    <message id="Wl_Title">
+        <source>Wl_Title</source>
+        <translation>Feldherren: %1</translation>
+    </message>
+    <message id="Wl_NoWarlords">
+        <source>Wl_NoWarlords</source>
+        <translation>Noch keine Feldherren. Stelle einen im Anwerben-Tab ein.</translation>
+    </message>
+    <message id="Wl_Choose">
+        <source>Wl_Choose</source>
+        <translation>Wähle einen Feldherrn aus der Liste.</translation>
+    </message>
+    <message id="Wl_Orders">
+        <source>Wl_Orders</source>
+        <translation>Befehle für %1</translation>
+    </message>
+    <message id="Wl_Soldiers">
+        <source>Wl_Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message id="Wl_Ships">
+        <source>Wl_Ships</source>
+        <translation>Schiffe</translation>
+    </message>
+    <message id="Wl_Fire">
+        <source>Wl_Fire</source>
+        <translation>Entlassen</translation>
+    </message>
+    <message id="Wl_Stats">
+        <source>Wl_Stats</source>
+        <translation>Alter %1 · Können %2 · Tempo %3 · Moral %4</translation>
+    </message>
+    <message id="Wl_Units">
+        <source>Wl_Units</source>
+        <translation>Soldaten %1 · Schiffe %2</translation>
+    </message>
+    <message id="Hire_Money">
+        <source>Hire_Money</source>
+        <translation>Geld %1 · Bürger %2</translation>
+    </message>
+    <message id="Hire_Scientists">
+        <source>Hire_Scientists</source>
+        <translation>Forscher</translation>
+    </message>
+    <message id="Hire_Soldiers">
+        <source>Hire_Soldiers</source>
+        <translation>Soldaten</translation>
+    </message>
+    <message id="Hire_Ships">
+        <source>Hire_Ships</source>
+        <translation>Schiffe</translation>
+    </message>
+    <message id="Hire_Free">
+        <source>Hire_Free</source>
+        <translation>Jetzt frei: %1</translation>
+    </message>
+    <message id="Hire_Count">
+        <source>Hire_Count</source>
+        <translation>%1 für %2$</translation>
+    </message>
+    <message id="Hire_Hire">
+        <source>Hire_Hire</source>
+        <translation>Anwerben</translation>
+    </message>
+    <message id="Hire_Dismiss">
+        <source>Hire_Dismiss</source>
+        <translation>Alle entlassen</translation>
+    </message>
+    <message id="Hire_Buy">
+        <source>Hire_Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message id="Hire_Sell">
+        <source>Hire_Sell</source>
+        <translation>Alle verkaufen</translation>
+    </message>
+    <message id="Hire_Warlord">
+        <source>Hire_Warlord</source>
+        <translation>Neuer Feldherr</translation>
+    </message>
+    <message id="Hire_Age">
+        <source>Hire_Age</source>
+        <translation>Alter %1</translation>
+    </message>
+    <message id="Hire_Skill">
+        <source>Hire_Skill</source>
+        <translation>Können %1</translation>
+    </message>
+    <message id="Hire_Speed">
+        <source>Hire_Speed</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message id="Hire_Price">
+        <source>Hire_Price</source>
+        <translation>Preis: %1</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,167 @@
         <translation>Marshal Katarin</translation>
     </message>
 </context>
+<context>
+    <name>tabs</name>
+    <message id="Info_Ruler">
+        <source>Info_Ruler</source>
+        <translation>Ruler: %1</translation>
+    </message>
+    <message id="Info_Money">
+        <source>Info_Money</source>
+        <translation>Money</translation>
+    </message>
+    <message id="Info_Terr">
+        <source>Info_Terr</source>
+        <translation>Territory</translation>
+    </message>
+    <message id="Info_Sea">
+        <source>Info_Sea</source>
+        <translation>Sea</translation>
+    </message>
+    <message id="Info_Citizens">
+        <source>Info_Citizens</source>
+        <translation>Citizens</translation>
+    </message>
+    <message id="Info_Scientists">
+        <source>Info_Scientists</source>
+        <translation>Free scientists</translation>
+    </message>
+    <message id="Info_Soldiers">
+        <source>Info_Soldiers</source>
+        <translation>Free soldiers</translation>
+    </message>
+    <message id="Info_Ships">
+        <source>Info_Ships</source>
+        <translation>Free ships</translation>
+    </message>
+    <message id="Info_Warlords">
+        <source>Info_Warlords</source>
+        <translation>Commanders</translation>
+    </message>
+    <message id="Info_Events">
+        <source>Info_Events</source>
+        <translation>Events of the year</translation>
+    </message>
+    <message id="Info_NoEvents">
+        <source>Info_NoEvents</source>
+        <translation>Nothing happened to us this year.</translation>
+    </message>
+    <message id="Scientists">
+        <source>Scientists</source>
+        <translation>Scientists:</translation>
+    </message>
+    <message id="Need_Sci">
+        <source>Need_Sci</source>
+        <translation>need</translation>
+    </message>
+    <message id="Sci_Effect">
+        <source>Sci_Effect</source>
+        <translation>Effect ×%1</translation>
+    </message>
+    <message id="Sci_Progress">
+        <source>Sci_Progress</source>
+        <translation>Progress %1 of %2</translation>
+    </message>
+    <message id="Sci_OneYear">
+        <source>Sci_OneYear</source>
+        <translation>One year</translation>
+    </message>
+    <message id="Wl_Title">
+        <source>Wl_Title</source>
+        <translation>Commanders: %1</translation>
+    </message>
+    <message id="Wl_NoWarlords">
+        <source>Wl_NoWarlords</source>
+        <translation>No commanders yet. Hire one on the hiring tab.</translation>
+    </message>
+    <message id="Wl_Choose">
+        <source>Wl_Choose</source>
+        <translation>Choose a commander from the list.</translation>
+    </message>
+    <message id="Wl_Orders">
+        <source>Wl_Orders</source>
+        <translation>Orders for %1</translation>
+    </message>
+    <message id="Wl_Soldiers">
+        <source>Wl_Soldiers</source>
+        <translation>Soldiers</translation>
+    </message>
+    <message id="Wl_Ships">
+        <source>Wl_Ships</source>
+        <translation>Ships</translation>
+    </message>
+    <message id="Wl_Fire">
+        <source>Wl_Fire</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message id="Wl_Stats">
+        <source>Wl_Stats</source>
+        <translation>Age %1 · skill %2 · speed %3 · morale %4</translation>
+    </message>
+    <message id="Wl_Units">
+        <source>Wl_Units</source>
+        <translation>Soldiers %1 · ships %2</translation>
+    </message>
+    <message id="Hire_Money">
+        <source>Hire_Money</source>
+        <translation>Money %1 · citizens %2</translation>
+    </message>
+    <message id="Hire_Scientists">
+        <source>Hire_Scientists</source>
+        <translation>Scientists</translation>
+    </message>
+    <message id="Hire_Soldiers">
+        <source>Hire_Soldiers</source>
+        <translation>Soldiers</translation>
+    </message>
+    <message id="Hire_Ships">
+        <source>Hire_Ships</source>
+        <translation>Ships</translation>
+    </message>
+    <message id="Hire_Free">
+        <source>Hire_Free</source>
+        <translation>Free now: %1</translation>
+    </message>
+    <message id="Hire_Count">
+        <source>Hire_Count</source>
+        <translation>%1 for %2$</translation>
+    </message>
+    <message id="Hire_Hire">
+        <source>Hire_Hire</source>
+        <translation>Hire</translation>
+    </message>
+    <message id="Hire_Dismiss">
+        <source>Hire_Dismiss</source>
+        <translation>Dismiss all</translation>
+    </message>
+    <message id="Hire_Buy">
+        <source>Hire_Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="Hire_Sell">
+        <source>Hire_Sell</source>
+        <translation>Sell all</translation>
+    </message>
+    <message id="Hire_Warlord">
+        <source>Hire_Warlord</source>
+        <translation>New commander</translation>
+    </message>
+    <message id="Hire_Age">
+        <source>Hire_Age</source>
+        <translation>Age %1</translation>
+    </message>
+    <message id="Hire_Skill">
+        <source>Hire_Skill</source>
+        <translation>Skill %1</translation>
+    </message>
+    <message id="Hire_Speed">
+        <source>Hire_Speed</source>
+        <translation>Speed %1</translation>
+    </message>
+    <message id="Hire_Price">
+        <source>Hire_Price</source>
+        <translation>Price: %1</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,167 @@
         <translation>Maresciallo Katarin</translation>
     </message>
 </context>
+<context>
+    <name>tabs</name>
+    <message id="Info_Ruler">
+        <source>Info_Ruler</source>
+        <translation>Sovrano: %1</translation>
+    </message>
+    <message id="Info_Money">
+        <source>Info_Money</source>
+        <translation>Denaro</translation>
+    </message>
+    <message id="Info_Terr">
+        <source>Info_Terr</source>
+        <translation>Territorio</translation>
+    </message>
+    <message id="Info_Sea">
+        <source>Info_Sea</source>
+        <translation>Mare</translation>
+    </message>
+    <message id="Info_Citizens">
+        <source>Info_Citizens</source>
+        <translation>Cittadini</translation>
+    </message>
+    <message id="Info_Scientists">
+        <source>Info_Scientists</source>
+        <translation>Scienziati liberi</translation>
+    </message>
+    <message id="Info_Soldiers">
+        <source>Info_Soldiers</source>
+        <translation>Soldati liberi</translation>
+    </message>
+    <message id="Info_Ships">
+        <source>Info_Ships</source>
+        <translation>Navi libere</translation>
+    </message>
+    <message id="Info_Warlords">
+        <source>Info_Warlords</source>
+        <translation>Comandanti</translation>
+    </message>
+    <message id="Info_Events">
+        <source>Info_Events</source>
+        <translation>Eventi dell’anno</translation>
+    </message>
+    <message id="Info_NoEvents">
+        <source>Info_NoEvents</source>
+        <translation>Quest’anno non ci è successo nulla.</translation>
+    </message>
+    <message id="Scientists">
+        <source>Scientists</source>
+        <translation>Scienziati:</translation>
+    </message>
+    <message id="Need_Sci">
+        <source>Need_Sci</source>
+        <translation>servono</translation>
+    </message>
+    <message id="Sci_Effect">
+        <source>Sci_Effect</source>
+        <translation>Effetto ×%1</translation>
+    </message>
+    <message id="Sci_Progress">
+        <source>Sci_Progress</source>
+        <translation>Progresso %1 su %2</translation>
+    </message>
+    <message id="Sci_OneYear">
+        <source>Sci_OneYear</source>
+        <translation>Un anno</translation>
+    </message>
+    <message id="Wl_Title">
+        <source>Wl_Title</source>
+        <translation>Comandanti: %1</translation>
+    </message>
+    <message id="Wl_NoWarlords">
+        <source>Wl_NoWarlords</source>
+        <translation>Ancora nessun comandante. Assumine uno nella scheda assunzioni.</translation>
+    </message>
+    <message id="Wl_Choose">
+        <source>Wl_Choose</source>
+        <translation>Scegli un comandante dall’elenco.</translation>
+    </message>
+    <message id="Wl_Orders">
+        <source>Wl_Orders</source>
+        <translation>Ordini per %1</translation>
+    </message>
+    <message id="Wl_Soldiers">
+        <source>Wl_Soldiers</source>
+        <translation>Soldati</translation>
+    </message>
+    <message id="Wl_Ships">
+        <source>Wl_Ships</source>
+        <translation>Navi</translation>
+    </message>
+    <message id="Wl_Fire">
+        <source>Wl_Fire</source>
+        <translation>Congeda</translation>
+    </message>
+    <message id="Wl_Stats">
+        <source>Wl_Stats</source>
+        <translation>Età %1 · abilità %2 · velocità %3 · morale %4</translation>
+    </message>
+    <message id="Wl_Units">
+        <source>Wl_Units</source>
+        <translation>Soldati %1 · navi %2</translation>
+    </message>
+    <message id="Hire_Money">
+        <source>Hire_Money</source>
+        <translation>Denaro %1 · cittadini %2</translation>
+    </message>
+    <message id="Hire_Scientists">
+        <source>Hire_Scientists</source>
+        <translation>Scienziati</translation>
+    </message>
+    <message id="Hire_Soldiers">
+        <source>Hire_Soldiers</source>
+        <translation>Soldati</translation>
+    </message>
+    <message id="Hire_Ships">
+        <source>Hire_Ships</source>
+        <translation>Navi</translation>
+    </message>
+    <message id="Hire_Free">
+        <source>Hire_Free</source>
+        <translation>Liberi ora: %1</translation>
+    </message>
+    <message id="Hire_Count">
+        <source>Hire_Count</source>
+        <translation>%1 per %2$</translation>
+    </message>
+    <message id="Hire_Hire">
+        <source>Hire_Hire</source>
+        <translation>Assumi</translation>
+    </message>
+    <message id="Hire_Dismiss">
+        <source>Hire_Dismiss</source>
+        <translation>Congeda tutti</translation>
+    </message>
+    <message id="Hire_Buy">
+        <source>Hire_Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message id="Hire_Sell">
+        <source>Hire_Sell</source>
+        <translation>Vendi tutte</translation>
+    </message>
+    <message id="Hire_Warlord">
+        <source>Hire_Warlord</source>
+        <translation>Nuovo comandante</translation>
+    </message>
+    <message id="Hire_Age">
+        <source>Hire_Age</source>
+        <translation>Età %1</translation>
+    </message>
+    <message id="Hire_Skill">
+        <source>Hire_Skill</source>
+        <translation>Abilità %1</translation>
+    </message>
+    <message id="Hire_Speed">
+        <source>Hire_Speed</source>
+        <translation>Velocità %1</translation>
+    </message>
+    <message id="Hire_Price">
+        <source>Hire_Price</source>
+        <translation>Prezzo: %1</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,167 @@
         <translation>Marechal Katarin</translation>
     </message>
 </context>
+<context>
+    <name>tabs</name>
+    <message id="Info_Ruler">
+        <source>Info_Ruler</source>
+        <translation>Governante: %1</translation>
+    </message>
+    <message id="Info_Money">
+        <source>Info_Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message id="Info_Terr">
+        <source>Info_Terr</source>
+        <translation>Território</translation>
+    </message>
+    <message id="Info_Sea">
+        <source>Info_Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message id="Info_Citizens">
+        <source>Info_Citizens</source>
+        <translation>Cidadãos</translation>
+    </message>
+    <message id="Info_Scientists">
+        <source>Info_Scientists</source>
+        <translation>Cientistas livres</translation>
+    </message>
+    <message id="Info_Soldiers">
+        <source>Info_Soldiers</source>
+        <translation>Soldados livres</translation>
+    </message>
+    <message id="Info_Ships">
+        <source>Info_Ships</source>
+        <translation>Navios livres</translation>
+    </message>
+    <message id="Info_Warlords">
+        <source>Info_Warlords</source>
+        <translation>Comandantes</translation>
+    </message>
+    <message id="Info_Events">
+        <source>Info_Events</source>
+        <translation>Acontecimentos do ano</translation>
+    </message>
+    <message id="Info_NoEvents">
+        <source>Info_NoEvents</source>
+        <translation>Nada nos aconteceu este ano.</translation>
+    </message>
+    <message id="Scientists">
+        <source>Scientists</source>
+        <translation>Cientistas:</translation>
+    </message>
+    <message id="Need_Sci">
+        <source>Need_Sci</source>
+        <translation>faltam</translation>
+    </message>
+    <message id="Sci_Effect">
+        <source>Sci_Effect</source>
+        <translation>Efeito ×%1</translation>
+    </message>
+    <message id="Sci_Progress">
+        <source>Sci_Progress</source>
+        <translation>Progresso %1 de %2</translation>
+    </message>
+    <message id="Sci_OneYear">
+        <source>Sci_OneYear</source>
+        <translation>Um ano</translation>
+    </message>
+    <message id="Wl_Title">
+        <source>Wl_Title</source>
+        <translation>Comandantes: %1</translation>
+    </message>
+    <message id="Wl_NoWarlords">
+        <source>Wl_NoWarlords</source>
+        <translation>Ainda não há comandantes. Contrate um no separador de contratação.</translation>
+    </message>
+    <message id="Wl_Choose">
+        <source>Wl_Choose</source>
+        <translation>Escolha um comandante da lista.</translation>
+    </message>
+    <message id="Wl_Orders">
+        <source>Wl_Orders</source>
+        <translation>Ordens para %1</translation>
+    </message>
+    <message id="Wl_Soldiers">
+        <source>Wl_Soldiers</source>
+        <translation>Soldados</translation>
+    </message>
+    <message id="Wl_Ships">
+        <source>Wl_Ships</source>
+        <translation>Navios</translation>
+    </message>
+    <message id="Wl_Fire">
+        <source>Wl_Fire</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message id="Wl_Stats">
+        <source>Wl_Stats</source>
+        <translation>Idade %1 · perícia %2 · rapidez %3 · moral %4</translation>
+    </message>
+    <message id="Wl_Units">
+        <source>Wl_Units</source>
+        <translation>Soldados %1 · navios %2</translation>
+    </message>
+    <message id="Hire_Money">
+        <source>Hire_Money</source>
+        <translation>Dinheiro %1 · cidadãos %2</translation>
+    </message>
+    <message id="Hire_Scientists">
+        <source>Hire_Scientists</source>
+        <translation>Cientistas</translation>
+    </message>
+    <message id="Hire_Soldiers">
+        <source>Hire_Soldiers</source>
+        <translation>Soldados</translation>
+    </message>
+    <message id="Hire_Ships">
+        <source>Hire_Ships</source>
+        <translation>Navios</translation>
+    </message>
+    <message id="Hire_Free">
+        <source>Hire_Free</source>
+        <translation>Livres agora: %1</translation>
+    </message>
+    <message id="Hire_Count">
+        <source>Hire_Count</source>
+        <translation>%1 por %2$</translation>
+    </message>
+    <message id="Hire_Hire">
+        <source>Hire_Hire</source>
+        <translation>Contratar</translation>
+    </message>
+    <message id="Hire_Dismiss">
+        <source>Hire_Dismiss</source>
+        <translation>Dispensar todos</translation>
+    </message>
+    <message id="Hire_Buy">
+        <source>Hire_Buy</source>
+        <translation>Comprar</translation>
+    </message>
+    <message id="Hire_Sell">
+        <source>Hire_Sell</source>
+        <translation>Vender todos</translation>
+    </message>
+    <message id="Hire_Warlord">
+        <source>Hire_Warlord</source>
+        <translation>Novo comandante</translation>
+    </message>
+    <message id="Hire_Age">
+        <source>Hire_Age</source>
+        <translation>Idade %1</translation>
+    </message>
+    <message id="Hire_Skill">
+        <source>Hire_Skill</source>
+        <translation>Perícia %1</translation>
+    </message>
+    <message id="Hire_Speed">
+        <source>Hire_Speed</source>
+        <translation>Rapidez %1</translation>
+    </message>
+    <message id="Hire_Price">
+        <source>Hire_Price</source>
+        <translation>Preço: %1</translation>
+    </message>
+</context>
 </TS>

@@ -903,4 +903,167 @@
         <translation>Маршал Катарина</translation>
     </message>
 </context>
+<context>
+    <name>tabs</name>
+    <message id="Info_Ruler">
+        <source>Info_Ruler</source>
+        <translation>Правитель: %1</translation>
+    </message>
+    <message id="Info_Money">
+        <source>Info_Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message id="Info_Terr">
+        <source>Info_Terr</source>
+        <translation>Территория</translation>
+    </message>
+    <message id="Info_Sea">
+        <source>Info_Sea</source>
+        <translation>Море</translation>
+    </message>
+    <message id="Info_Citizens">
+        <source>Info_Citizens</source>
+        <translation>Граждане</translation>
+    </message>
+    <message id="Info_Scientists">
+        <source>Info_Scientists</source>
+        <translation>Свободные учёные</translation>
+    </message>
+    <message id="Info_Soldiers">
+        <source>Info_Soldiers</source>
+        <translation>Свободные солдаты</translation>
+    </message>
+    <message id="Info_Ships">
+        <source>Info_Ships</source>
+        <translation>Свободные корабли</translation>
+    </message>
+    <message id="Info_Warlords">
+        <source>Info_Warlords</source>
+        <translation>Полководцы</translation>
+    </message>
+    <message id="Info_Events">
+        <source>Info_Events</source>
+        <translation>События года</translation>
+    </message>
+    <message id="Info_NoEvents">
+        <source>Info_NoEvents</source>
+        <translation>В этом году с нами ничего не случилось.</translation>
+    </message>
+    <message id="Scientists">
+        <source>Scientists</source>
+        <translation>Учёные:</translation>
+    </message>
+    <message id="Need_Sci">
+        <source>Need_Sci</source>
+        <translation>нужно</translation>
+    </message>
+    <message id="Sci_Effect">
+        <source>Sci_Effect</source>
+        <translation>Эффект ×%1</translation>
+    </message>
+    <message id="Sci_Progress">
+        <source>Sci_Progress</source>
+        <translation>Прогресс %1 из %2</translation>
+    </message>
+    <message id="Sci_OneYear">
+        <source>Sci_OneYear</source>
+        <translation>Один год</translation>
+    </message>
+    <message id="Wl_Title">
+        <source>Wl_Title</source>
+        <translation>Полководцы: %1</translation>
+    </message>
+    <message id="Wl_NoWarlords">
+        <source>Wl_NoWarlords</source>
+        <translation>Полководцев пока нет. Наймите их на вкладке найма.</translation>
+    </message>
+    <message id="Wl_Choose">
+        <source>Wl_Choose</source>
+        <translation>Выберите полководца из списка.</translation>
+    </message>
+    <message id="Wl_Orders">
+        <source>Wl_Orders</source>
+        <translation>Приказы для %1</translation>
+    </message>
+    <message id="Wl_Soldiers">
+        <source>Wl_Soldiers</source>
+        <translation>Солдаты</translation>
+    </message>
+    <message id="Wl_Ships">
+        <source>Wl_Ships</source>
+        <translation>Корабли</translation>
+    </message>
+    <message id="Wl_Fire">
+        <source>Wl_Fire</source>
+        <translation>Уволить</translation>
+    </message>
+    <message id="Wl_Stats">
+        <source>Wl_Stats</source>
+        <translation>Возраст %1 · умение %2 · скорость %3 · боевой дух %4</translation>
+    </message>
+    <message id="Wl_Units">
+        <source>Wl_Units</source>
+        <translation>Солдаты %1 · корабли %2</translation>
+    </message>
+    <message id="Hire_Money">
+        <source>Hire_Money</source>
+        <translation>Деньги %1 · граждане %2</translation>
+    </message>
+    <message id="Hire_Scientists">
+        <source>Hire_Scientists</source>
+        <translation>Учёные</translation>
+    </message>
+    <message id="Hire_Soldiers">
+        <source>Hire_Soldiers</source>
+        <translation>Солдаты</translation>
+    </message>
+    <message id="Hire_Ships">
+        <source>Hire_Ships</source>
+        <translation>Корабли</translation>
+    </message>
+    <message id="Hire_Free">
+        <source>Hire_Free</source>
+        <translation>Свободно: %1</translation>
+    </message>
+    <message id="Hire_Count">
+        <source>Hire_Count</source>
+        <translation>%1 за %2$</translation>
+    </message>
+    <message id="Hire_Hire">
+        <source>Hire_Hire</source>
+        <translation>Нанять</translation>
+    </message>
+    <message id="Hire_Dismiss">
+        <source>Hire_Dismiss</source>
+        <translation>Уволить всех</translation>
+    </message>
+    <message id="Hire_Buy">
+        <source>Hire_Buy</source>
+        <translation>Купить</translation>
+    </message>
+    <message id="Hire_Sell">
+        <source>Hire_Sell</source>
+        <translation>Продать все</translation>
+    </message>
+    <message id="Hire_Warlord">
+        <source>Hire_Warlord</source>
+        <translation>Новый полководец</translation>
+    </message>
+    <message id="Hire_Age">
+        <source>Hire_Age</source>
+        <translation>Возраст %1</translation>
+    </message>
+    <message id="Hire_Skill">
+        <source>Hire_Skill</source>
+        <translation>Умение %1</translation>
+    </message>
+    <message id="Hire_Speed">
+        <source>Hire_Speed</source>
+        <translation>Скорость %1</translation>
+    </message>
+    <message id="Hire_Price">
+        <source>Hire_Price</source>
+        <translation>Цена: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,60 @@
+#include "TorEventModel.h"
+
+#include "GameLogic/GameEvents/FightInfo.h"
+#include "UIcontrols/skins/Colors.h"
+
+void TorEventModel::setEntries(const TorEventList& entries)
+{
+    beginResetModel();
+    m_entries = entries;
+    endResetModel();
+}
+
+int TorEventModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant TorEventModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TorEvent* e = m_entries[index.row()].get();
+    if (!e)
+        return {};
+    const FightInfo* f = e->fightInfo().get();
+    switch (role) {
+    case InfoRole:
+        return e->info();
+    case ColorRole:
+        return Colors::rgb(unsigned(e->color()) & 0xFFFFFFu);
+    case IconRole:
+        return e->icon();
+    case FightRole:
+        return f != nullptr;
+    case SeaRole:
+        return f && f->IsSeaFight;
+    case AttackerRole:
+        return f ? f->Attacker : 0;
+    case DefenderRole:
+        return f ? f->Defender : 0;
+    case AttBeginRole:
+        return f ? f->attBeginUnits : 0;
+    case DefBeginRole:
+        return f ? f->defBeginUnits : 0;
+    case AttEndRole:
+        return f ? f->attEndUnits : 0;
+    case DefEndRole:
+        return f ? f->defEndUnits : 0;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TorEventModel::roleNames() const
+{
+    return {{InfoRole, "info"},         {ColorRole, "eventColor"},  {IconRole, "icon"},
+            {FightRole, "fight"},       {SeaRole, "sea"},           {AttackerRole, "attacker"},
+            {DefenderRole, "defender"}, {AttBeginRole, "attBegin"}, {DefBeginRole, "defBegin"},
+            {AttEndRole, "attEnd"},     {DefEndRole, "defEnd"}};
+}
