@@ -189,9 +189,11 @@ QObject* KavoView::create(QQmlComponent* component, const QVariantMap& propertie
 {
     if (!component || component->isError())
         return nullptr;
-    QQmlContext* context = component->creationContext();
+    // Everything is made in the root view's context: a component written inside a screen (its back
+    // screen, say) would otherwise live in the context of a screen that is about to go.
+    QQmlContext* context = qmlContext(this);
     if (!context)
-        context = qmlContext(this);
+        context = component->creationContext();
     QObject* obj = component->createWithInitialProperties(properties, context);
     if (!obj && component->isError())
         qWarning("%s", qPrintable(component->errorString()));

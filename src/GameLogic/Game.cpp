@@ -65,7 +65,7 @@ void Game::setStats(std::unique_ptr<StatisticManager> s)
 
 Country* Game::curCountry() const
 {
-    return m_world ? m_world->country(m_curTurn) : nullptr;
+    return m_world && m_curTurn > 0 ? m_world->country(m_curTurn) : nullptr;
 }
 
 void Game::init()

@@ -230,3 +230,18 @@ TEST_F(GameFixture, SeededPlayKeepsTheMapAndThePursesTrue)
     }
     EXPECT_GE(years, 20);
 }
+
+TEST_F(GameFixture, NoCountryHasTheTurnWhileAYearIsResolved)
+{
+    start({2});
+    EXPECT_EQ(game->curCountry(), nullptr) << "before the first turn";
+    game->init();
+    EXPECT_EQ(game->curCountry(), country(2));
+    Country* seen = country(2);
+    QObject::connect(game, &Game::curTurnChanged, game, [&] {
+        if (game->curTurn() == 0)
+            seen = game->curCountry();
+    });
+    game->NextTurn();
+    EXPECT_EQ(seen, nullptr) << "not the entry for nobody";
+}
