@@ -1,5 +1,6 @@
 #include "Screens/ScrGame.h"
 
+#include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
 #include "GameLogic/World.h"
 #include "Kavo.h"
@@ -106,7 +107,7 @@ QObject* ScrGame::mainMap() const
 {
     if (!m_mapLayout)
         return nullptr;
-    if (auto* map = m_mapLayout->property("MainMap").value<QObject*>())
+    if (auto* map = m_mapLayout->property("mainMap").value<QObject*>())
         return map;
     return m_mapLayout->findChild<QObject*>(QStringLiteral("MainMap"));
 }
@@ -145,6 +146,9 @@ void ScrGame::onNextTurn()
     Game* g = game();
     if (!g)
         return;
+    // The map tab lists the new current country's neighbours and shows the world afresh.
+    if (m_mapLayout)
+        m_mapLayout->setProperty("cntr", QVariant::fromValue(g->curCountry()));
     if (QObject* map = mainMap())
         map->setProperty("world", QVariant::fromValue(g->world()));
     setCover(g->playersNum() > 1);
