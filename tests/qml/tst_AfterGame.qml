@@ -186,7 +186,7 @@ Item {
             })
         }
 
-        function test_gameOverWithNoGameIsADefeatThatLeavesToTheMenu() {
+        function test_gameOverWithNoGameIsADefeatThatLeavesToTheReplay() {
             var screen = kavo.openScreenFile("Screens/ScrGameOver.qml")
             verify(screen)
             tryCompare(screen, "settled", true)
@@ -198,8 +198,16 @@ Item {
                 verify(inside(rectOf(find("buttons"))), tag)
                 verify(!overlaps(rectOf(find("picture")), rectOf(find("headline"))), tag)
             })
-            // No replay and no statistics: the main menu.
+            // The replay, empty without a game, and from there the main menu.
             mouseClick(find("nextBut"))
+            compare(kavo.curScreen.objectName, "ScrHistory")
+            verify(!find("chartBut").visible)
+            shotsAtEverySize("ScrHistory_empty", function(tag) {
+                verify(inside(rectOf(find("buttons"))), tag)
+                verify(inside(rectOf(find("sliderGr"))), tag)
+                verify(!overlaps(rectOf(find("Map")), rectOf(find("controls"))), tag)
+            })
+            mouseClick(find("menuBut"))
             compare(kavo.curScreen.objectName, "ScrMainMenu")
         }
 

@@ -135,10 +135,10 @@ Item {
             verify(!find("saveBtn").visible)
         }
 
-        function test_leaveWithoutAReplayGoesToTheMainMenu() {
+        function test_leaveOpensTheReplay() {
             keyClick(Qt.Key_Escape)
             mouseClick(find("leaveBtn"))
-            compare(kavo.curScreen.objectName, "ScrMainMenu")
+            compare(kavo.curScreen.objectName, "ScrHistory")
         }
 
         function test_narrowBarTurnsTheNextButtonIntoAnIcon() {

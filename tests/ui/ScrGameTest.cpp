@@ -395,13 +395,13 @@ TEST_F(ScrGameTest, LeavingOpensTheReplayAndTellsTheSdk)
     EXPECT_EQ(screenName(), "history");
 }
 
-TEST_F(ScrGameTest, LeavingWithoutAReplayInTheBuildGoesToTheMainMenu)
+TEST_F(ScrGameTest, LeavingOpensTheReplayOfTheBuild)
 {
     startGame(1);
     ScrGame* screen = openScreen();
     KavoView::setModuleRoot(":/qt/qml/Torvane/");
     screen->leave();
-    EXPECT_EQ(screenName(), "menu");
+    EXPECT_EQ(screenName(), "ScrHistory");
 }
 
 TEST_F(ScrGameTest, OnlinePressWaitsForTheRoomAndSendsDoneOnce)
