@@ -106,14 +106,6 @@ void Country::appendWarlord(WarlordInfo* w)
     Q_EMIT warlordsChanged();
 }
 
-void Country::removeWarlord(WarlordInfo* w)
-{
-    if (!m_warlords.removeOne(w))
-        return;
-    Q_EMIT warlordsChanged();
-    delete w;
-}
-
 bool Country::takeWarlord(WarlordInfo* w)
 {
     if (!m_warlords.removeOne(w))

@@ -74,8 +74,6 @@ public:
     const QList<WarlordInfo*>& warlords() const { return m_warlords; }
     int warlordCount() const { return int(m_warlords.size()); }
     void appendWarlord(WarlordInfo* w);
-    // Removes the commander from the list and deletes it.
-    void removeWarlord(WarlordInfo* w);
     // Removes the commander from the list and keeps it as a child until it is deleted (a
     // dismissal, which the interface may ask for from inside the commander's own call).
     bool takeWarlord(WarlordInfo* w);
