@@ -23,8 +23,3 @@ void Random::seed(std::uint64_t s)
 {
     engine().seed(s);
 }
-
-void Random::reseedFromDevice()
-{
-    engine().seed(std::random_device{}());
-}

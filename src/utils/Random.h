@@ -11,7 +11,6 @@ public:
     // (integer part of next() * 777) mod n; 0 when n < 1.
     static int index(int n);
     static void seed(std::uint64_t s);
-    static void reseedFromDevice();
 
 private:
     static std::mt19937_64& engine();
