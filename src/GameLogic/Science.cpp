@@ -5,7 +5,6 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Num.h"
 
 #include <algorithm>
@@ -21,8 +20,8 @@ int Science::baseCost(int countriesNum, int size)
 Science::Science(Country* country) : QObject(country), m_country(country)
 {
     int base = 100;
-    if (Game* g = Kavo::game(); g && g->world())
-        base = baseCost(g->world()->countriesNum(), g->world()->size());
+    if (const World* w = country ? country->world() : nullptr)
+        base = baseCost(w->countriesNum(), w->size());
     auto make = [&](const char* name, char16_t icon, double coeff, double growth) {
         return new ScienceBranch(this, QString::fromLatin1(name), QString(QChar(icon)), coeff,
                                  growth, base);
@@ -125,4 +124,18 @@ QString Science::infoLine() const
     for (const ScienceBranch* b : inLineOrder())
         parts << b->GetScienceInfo();
     return parts.join(QLatin1Char('|'));
+}
+
+QVariantList Science::allocationValues() const
+{
+    QVariantList out;
+    for (const ScienceBranch* b : inLineOrder())
+        out.append(qint32(b->BusyMen()));
+    return out;
+}
+
+void Science::reportAllocation() const
+{
+    if (const Game* game = m_country ? m_country->game() : nullptr)
+        game->decide(RoomMessage::SetScience, allocationValues());
 }

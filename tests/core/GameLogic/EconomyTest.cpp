@@ -172,7 +172,7 @@ TEST(Economy, MirrorsOnlyDoneOperationsWhileOnline)
     RecordingConnection link;
     OnlineGameData room(&link);
 
-    Economy e;
+    Economy& e = *makeGame({"11", "11"}, 1)->world()->country(1)->eco;
     fill(e, {100000, 1000, 5, 5, 5});
     e.HireSoldiers(2);
     EXPECT_TRUE(link.sent.empty()) << "offline, nothing is sent";
