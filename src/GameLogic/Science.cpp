@@ -5,6 +5,7 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/World.h"
+#include "utils/Glyph.h"
 #include "utils/Num.h"
 
 #include <algorithm>
@@ -26,12 +27,12 @@ Science::Science(Country* country) : QObject(country), m_country(country)
         return new ScienceBranch(this, QString::fromLatin1(name), QString(QChar(icon)), coeff,
                                  growth, base);
     };
-    PopulationDense = make("Pop_Den_sci", 0xE803, 1, 1.08);
-    Monetary = make("Fin_sci", 0xE804, 10, 1.07);
-    PopGrowth = make("Pop_Gr_sci", 0xE815, 4, 1.08);
-    WarTech = make("War_sci", 0xE810, 1, 1.12);
-    Agriculture = make("Agri_sci", 0xE80F, 1, 1.05);
-    Scientific = make("Sci_sci", 0xE816, 1, 1.12);
+    PopulationDense = make("Pop_Den_sci", Glyph::City, 1, 1.08);
+    Monetary = make("Fin_sci", Glyph::Money, 10, 1.07);
+    PopGrowth = make("Pop_Gr_sci", Glyph::Growth, 4, 1.08);
+    WarTech = make("War_sci", Glyph::Attack, 1, 1.12);
+    Agriculture = make("Agri_sci", Glyph::Grain, 1, 1.05);
+    Scientific = make("Sci_sci", Glyph::Science, 1, 1.12);
     branches = {Scientific, PopulationDense, Monetary, PopGrowth, WarTech, Agriculture};
 }
 

@@ -12,8 +12,8 @@
 // One JSON line per game, then a line of totals; the exit code is 1 when any check failed. The
 // same arguments give the same output.
 
+#include "GameLogic/Generator/GameWorld.h"
 #include "Invariants.h"
-#include "MapMaker.h"
 
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
@@ -111,7 +111,7 @@ std::unique_ptr<Game> saveAndLoad(Game& game, QStringList& failures)
 Result play(std::uint64_t seed, const Options& o)
 {
     Result r;
-    std::unique_ptr<World> map = makeMap(seed, o.size, o.countries, o.water);
+    std::unique_ptr<World> map = Generator::makeGameWorld(seed, o.size, o.countries, o.water);
     if (!map) {
         r.failures << QStringLiteral("the map generator made no map");
         return r;
