@@ -372,7 +372,7 @@ WarlordInfo* Country::BuyWarLord(int id, int age, int skill, int speed, const QS
     w->setSpeed(speed);
     w->setName(finalName);
     appendWarlord(w);
-    game->decide(RoomMessage::BuyWarlord,
+    game->decide(*this, RoomMessage::BuyWarlord,
                  {qint32(w->ID()), qint32(age), qint32(skill), qint32(speed), finalName});
     return w;
 }

@@ -10,7 +10,7 @@ Economy::Economy(Country* country) : QObject(country), m_country(country) {}
 void Economy::decide(RoomMessage type, int n) const
 {
     if (const Game* game = m_country ? m_country->game() : nullptr)
-        game->decide(type, {qint32(n)});
+        game->decide(*m_country, type, {qint32(n)});
 }
 
 #define TOR_SETTER(setter, member)                                                                 \

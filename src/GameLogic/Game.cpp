@@ -26,9 +26,9 @@ void Game::setWorld(std::unique_ptr<World> w)
         m_world->setGame(this);
 }
 
-void Game::decide(RoomMessage type, const QVariantList& values) const
+void Game::decide(const Country& from, RoomMessage type, const QVariantList& values) const
 {
-    if (m_port)
+    if (m_port && !from.IsRuledByAI())
         m_port->decided(type, values);
 }
 

@@ -51,8 +51,9 @@ public:
     DecisionPort* decisionPort() const { return m_port; }
     void setDecisionPort(DecisionPort* port) { m_port = port; }
     bool isOnline() const { return m_port != nullptr; }
-    // Tells the game room of a decision of the player, when there is a room.
-    void decide(RoomMessage type, const QVariantList& values) const;
+    // Tells the game room of a decision of a player's country, when there is a room; a computer
+    // country's moves are the room's own.
+    void decide(const Country& from, RoomMessage type, const QVariantList& values) const;
 
     int curTurn() const { return m_curTurn; }
     void setCurTurn(int v);

@@ -138,5 +138,5 @@ QVariantList Science::allocationValues() const
 void Science::reportAllocation() const
 {
     if (const Game* game = m_country ? m_country->game() : nullptr)
-        game->decide(RoomMessage::SetScience, allocationValues());
+        game->decide(*m_country, RoomMessage::SetScience, allocationValues());
 }

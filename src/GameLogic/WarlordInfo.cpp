@@ -201,7 +201,7 @@ void WarlordInfo::Fire()
     m_country->takeWarlord(this);
     deleteLater();
     if (const Game* game = m_country->game())
-        game->decide(RoomMessage::FireWarlord, {qint32(m_id)});
+        game->decide(*m_country, RoomMessage::FireWarlord, {qint32(m_id)});
 }
 
 QVariantList WarlordInfo::ordersValues() const
@@ -212,7 +212,7 @@ QVariantList WarlordInfo::ordersValues() const
 void WarlordInfo::reportOrders() const
 {
     if (const Game* game = m_country ? m_country->game() : nullptr)
-        game->decide(RoomMessage::SetWarlord, ordersValues());
+        game->decide(*m_country, RoomMessage::SetWarlord, ordersValues());
 }
 
 void WarlordInfo::setInfo(const QString& line)

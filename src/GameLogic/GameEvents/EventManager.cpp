@@ -23,15 +23,25 @@ TorEventPtr EventManager::Add(Country* country, EventKind kind, const QStringLis
     auto e = std::make_shared<TorEvent>(country, EventKinds::compose(kind, params),
                                         EventKinds::color(kind), EventKinds::icon(kind, params));
     e->setKind(kind, params);
-    m_events.append(e);
-    return e;
+    return append(std::move(e));
 }
 
 TorEventPtr EventManager::Add(Country* country, const QString& text, int color, const QString& icon)
 {
-    auto e = std::make_shared<TorEvent>(country, text, color, icon);
+    return append(std::make_shared<TorEvent>(country, text, color, icon));
+}
+
+TorEventPtr EventManager::append(TorEventPtr e)
+{
     m_events.append(e);
+    if (m_listener)
+        m_listener(e);
     return e;
+}
+
+void EventManager::setListener(std::function<void(const TorEventPtr&)> listener)
+{
+    m_listener = std::move(listener);
 }
 
 void EventManager::AddFight(const std::shared_ptr<FightInfo>& fight)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "GameLogic/GameEvents/EventKind.h"
@@ -42,7 +43,13 @@ public:
     // Puts a loaded log in place of the current one.
     void replace(const TorEventList& entries);
 
+    // Told of every entry as it is made (a game room gathers each player's news with it).
+    void setListener(std::function<void(const TorEventPtr&)> listener);
+
 private:
+    TorEventPtr append(TorEventPtr e);
+
     const Game& m_game;
     TorEventList m_events;
+    std::function<void(const TorEventPtr&)> m_listener;
 };

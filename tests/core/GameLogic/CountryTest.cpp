@@ -261,6 +261,7 @@ TEST(Country, HiringIsMirroredOnlyOnline)
     GlobalReset reset;
     Game* g = lonelyCountry(10, 0);
     Country& k = first(g);
+    k.setIsRuledByAI(false); // the player's own country
     k.eco->setMoney(100000000);
     RecordingConnection link;
     OnlineGameData room(&link);

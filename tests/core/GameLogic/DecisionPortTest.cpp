@@ -32,9 +32,13 @@ TEST(DecisionPort, EveryDecisionGoesOutWithItsValues)
     Country& me = *game->world()->country(1);
     me.eco->setMoney(1000000);
     me.eco->setCitizens(1000);
+    me.setIsRuledByAI(false);
     RecordingPort port;
     game->setDecisionPort(&port);
 
+    Country& computer = *game->world()->country(2);
+    computer.eco->setMoney(100000);
+    computer.eco->HireSoldiers(3); // a computer country's moves are the room's own: not heard
     me.eco->HireScientists(6);
     me.sci->setScientistsToBranch(4, me.sci->WarTech);
     me.sci->reportAllocation();

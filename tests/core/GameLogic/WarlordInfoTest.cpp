@@ -209,6 +209,7 @@ TEST(WarlordInfoFire, ReturnsUnitsLeavesTheListAndReportsOnline)
 {
     CommanderTestWorld t(kCoast, 2);
     Country& c = t.c(1);
+    c.setIsRuledByAI(false); // the player's own country
     const int money = c.eco->money();
     W* keep = t.add(1, 1, 0);
     W* w = t.add(1, 50, 3);
