@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -113,6 +114,23 @@ bool Country::takeWarlord(WarlordInfo* w)
         return false;
     Q_EMIT warlordsChanged();
     return true;
+}
+
+void Country::dropWarlords()
+{
+    if (m_warlords.isEmpty())
+        return;
+    for (WarlordInfo* w : std::exchange(m_warlords, {}))
+        w->deleteLater();
+    Q_EMIT warlordsChanged();
+}
+
+void Country::renewScience()
+{
+    if (sci)
+        sci->deleteLater();
+    sci = new Science(this);
+    Q_EMIT changed();
 }
 
 int Country::GrainInc() const

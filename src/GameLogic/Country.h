@@ -86,6 +86,10 @@ public:
     // Removes the commander from the list and keeps it as a child until it is deleted (a
     // dismissal, which the interface may ask for from inside the commander's own call).
     bool takeWarlord(WarlordInfo* w);
+    // Empties the list; the commanders are deleted later (a view may still show one).
+    void dropWarlords();
+    // Gives the country a new research set; the old one is deleted later.
+    void renewScience();
     int LastWl_ID() const { return m_lastWlId; }
     void setLastWl_ID(int v) { m_lastWlId = v; }
 
