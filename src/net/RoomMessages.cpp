@@ -90,13 +90,26 @@ bool isKind(const QVariant& v, Kind k)
     return false;
 }
 
+const QList<Shape>& rowsOf(Room room, Direction direction)
+{
+    if (room == Room::Hall)
+        return direction == Direction::ToRoom ? hallToRoom() : hallFromRoom();
+    return direction == Direction::ToRoom ? gameToRoom() : gameFromRoom();
+}
+
 } // namespace
+
+QStringList types(Room room, Direction direction)
+{
+    QStringList out;
+    for (const Shape& s : rowsOf(room, direction))
+        out.append(QLatin1String(s.type));
+    return out;
+}
 
 const Shape* find(Room room, Direction direction, const QString& type)
 {
-    const QList<Shape>& rows = room == Room::Hall
-                                   ? (direction == Direction::ToRoom ? hallToRoom() : hallFromRoom())
-                                   : (direction == Direction::ToRoom ? gameToRoom() : gameFromRoom());
+    const QList<Shape>& rows = rowsOf(room, direction);
     for (const Shape& s : rows)
         if (type == QLatin1String(s.type))
             return &s;
@@ -112,8 +125,8 @@ bool matches(const Shape& shape, const QVariantList& values)
     if (shape.repeated.isEmpty() ? rest != 0 : rest % shape.repeated.size() != 0)
         return false;
     for (qsizetype i = 0; i < values.size(); ++i) {
-        const Kind k = i < fixed ? shape.values[i]
-                                 : shape.repeated[(i - fixed) % shape.repeated.size()];
+        const Kind k =
+            i < fixed ? shape.values[i] : shape.repeated[(i - fixed) % shape.repeated.size()];
         if (!isKind(values[i], k))
             return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // The room messages of the lobby ("hall") and of the game rooms ("game"), one row per type: the
@@ -38,6 +39,8 @@ enum class Direction
 
 // The row of a message type, or null when that room does not take or send it.
 const Shape* find(Room room, Direction direction, const QString& type);
+// Every type of that room and direction, in the table's order.
+QStringList types(Room room, Direction direction);
 // The values have exactly the shape's kinds (and whole repeated groups after them).
 bool matches(const Shape& shape, const QVariantList& values);
 

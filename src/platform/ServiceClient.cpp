@@ -27,8 +27,7 @@ ServiceClient::~ServiceClient()
         m_transport->close();
 }
 
-ServiceClient::RequestId ServiceClient::signIn(const QString& gameId,
-                                               const QString& connectionName,
+ServiceClient::RequestId ServiceClient::signIn(const QString& gameId, const QString& connectionName,
                                                const QVariantMap& args, SignInDone done)
 {
     const RequestId id = nextRequest();

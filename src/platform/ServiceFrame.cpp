@@ -155,9 +155,12 @@ struct Visitor
     }
     QCborArray operator()(const CreateRoom& f) const
     {
-        return {QStringLiteral("create"), f.request,
-                f.roomId,                 f.roomType,
-                f.visible,                tableToCbor(f.roomData),
+        return {QStringLiteral("create"),
+                f.request,
+                f.roomId,
+                f.roomType,
+                f.visible,
+                tableToCbor(f.roomData),
                 tableToCbor(f.joinData)};
     }
     QCborArray operator()(const JoinRoom& f) const
@@ -166,8 +169,8 @@ struct Visitor
     }
     QCborArray operator()(const ListRooms& f) const
     {
-        return {QStringLiteral("list"), f.request, f.roomType, tableToCbor(f.criteria), f.limit,
-                f.offset};
+        return {QStringLiteral("list"),  f.request, f.roomType,
+                tableToCbor(f.criteria), f.limit,   f.offset};
     }
     QCborArray operator()(const Send& f) const
     {
@@ -197,7 +200,10 @@ struct Visitor
     {
         return {QStringLiteral("msg"), f.connection, f.type, valuesToCbor(f.values)};
     }
-    QCborArray operator()(const Closed& f) const { return {QStringLiteral("closed"), f.connection}; }
+    QCborArray operator()(const Closed& f) const
+    {
+        return {QStringLiteral("closed"), f.connection};
+    }
 };
 
 } // namespace

@@ -15,11 +15,11 @@
 namespace ServiceFrame {
 
 // Bounds every decoder applies, whatever the transport.
-constexpr int MaxValues = 4096;      // values of one room message
-constexpr int MaxTableEntries = 32;  // entries of a room data, join data, argument or criteria table
-constexpr int MaxKeyLength = 32;     // characters of a table key
-constexpr int MaxTableText = 256;    // characters of a text in a table
-constexpr int MaxNameLength = 64;    // characters of a room id, room type or message type
+constexpr int MaxValues = 4096;     // values of one room message
+constexpr int MaxTableEntries = 32; // entries of a room data, join data, argument or criteria table
+constexpr int MaxKeyLength = 32;    // characters of a table key
+constexpr int MaxTableText = 256;   // characters of a text in a table
+constexpr int MaxNameLength = 64;   // characters of a room id, room type or message type
 constexpr int MaxListedRooms = 1000; // rooms in one listing answer
 
 // One room as a listing gives it.

@@ -26,11 +26,11 @@ int intOf(const QVariantMap& table, const char* key)
 
 bool isDecision(const QString& type)
 {
-    static const QStringList decisions = {
-        QStringLiteral("buysc"),  QStringLiteral("buysol"),  QStringLiteral("buysh"),
-        QStringLiteral("firesc"), QStringLiteral("firesol"), QStringLiteral("sellsh"),
-        QStringLiteral("setsc"),  QStringLiteral("buywl"),   QStringLiteral("firewl"),
-        QStringLiteral("setwl")};
+    static const QStringList decisions = {QStringLiteral("buysc"),   QStringLiteral("buysol"),
+                                          QStringLiteral("buysh"),   QStringLiteral("firesc"),
+                                          QStringLiteral("firesol"), QStringLiteral("sellsh"),
+                                          QStringLiteral("setsc"),   QStringLiteral("buywl"),
+                                          QStringLiteral("firewl"),  QStringLiteral("setwl")};
     return decisions.contains(type);
 }
 
@@ -125,9 +125,9 @@ void GameRoom::entered(const Member& member, const QVariantMap& joinData)
     if (m_hostUser.isEmpty())
         chooseHost();
     if (m_map)
-        m_host.deliver(member, QStringLiteral("setw"),
-                       {m_map->bytes, QString::number(m_map->countries),
-                        QString::number(m_map->size)});
+        m_host.deliver(
+            member, QStringLiteral("setw"),
+            {m_map->bytes, QString::number(m_map->countries), QString::number(m_map->size)});
     if (m_started) {
         m_resolver->setPlayerPresent(seat->country, true);
         seat->done = false;

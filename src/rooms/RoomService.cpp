@@ -31,8 +31,8 @@ struct Depth
 
 RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory resolvers,
                          std::unique_ptr<RoomDirectory> directory)
-    : m_settings(std::move(settings)), m_clock(std::move(clock)),
-      m_resolvers(std::move(resolvers)), m_directory(std::move(directory))
+    : m_settings(std::move(settings)), m_clock(std::move(clock)), m_resolvers(std::move(resolvers)),
+      m_directory(std::move(directory))
 {
     if (!m_clock) {
         auto timer = std::make_shared<QElapsedTimer>();

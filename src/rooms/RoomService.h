@@ -3,8 +3,8 @@
 #include "platform/ServiceFrame.h"
 #include "rooms/Room.h"
 #include "rooms/RoomDirectory.h"
-#include "rooms/TurnResolver.h"
 #include "rooms/RoomsSettings.h"
+#include "rooms/TurnResolver.h"
 
 #include <QHash>
 

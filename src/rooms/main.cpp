@@ -41,15 +41,15 @@ int main(int argc, char* argv[])
         QStringLiteral("listen"),
         QStringLiteral("Address and port to listen on; port 0 picks a free one."),
         QStringLiteral("HOST:PORT"),
-        QStringLiteral("%1:%2").arg(QLatin1String(ServiceDefaults::ListenHost))
+        QStringLiteral("%1:%2")
+            .arg(QLatin1String(ServiceDefaults::ListenHost))
             .arg(ServiceDefaults::ListenPort));
     const QCommandLineOption data(QStringLiteral("data"),
                                   QStringLiteral("Folder for the rooms' saved state."),
                                   QStringLiteral("DIR"));
-    const QCommandLineOption grace(QStringLiteral("grace-seconds"),
-                                   QStringLiteral("How long an empty game room is kept."),
-                                   QStringLiteral("SECONDS"),
-                                   QString::number(settings.gracePeriodMs / 1000));
+    const QCommandLineOption grace(
+        QStringLiteral("grace-seconds"), QStringLiteral("How long an empty game room is kept."),
+        QStringLiteral("SECONDS"), QString::number(settings.gracePeriodMs / 1000));
     const QCommandLineOption maxRooms(QStringLiteral("max-rooms"),
                                       QStringLiteral("Most game rooms at once."),
                                       QStringLiteral("N"), QString::number(settings.maxRooms));

@@ -36,10 +36,11 @@ void WebSocketTransport::open(Events events)
         if (socket == m_socket)
             lose();
     });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket] {
-        if (socket == m_socket)
-            lose();
-    });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket] {
+                if (socket == m_socket)
+                    lose();
+            });
     socket->open(m_address);
 }
 
