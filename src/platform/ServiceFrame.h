@@ -15,7 +15,7 @@
 namespace ServiceFrame {
 
 // Bounds every decoder applies, whatever the transport.
-constexpr int MaxValues = 4096;     // values of one room message
+constexpr int MaxValues = 1 << 16;  // values of one room message (a full hall's "init")
 constexpr int MaxTableEntries = 32; // entries of a room data, join data, argument or criteria table
 constexpr int MaxKeyLength = 32;    // characters of a table key
 constexpr int MaxTableText = 256;   // characters of a text in a table

@@ -30,8 +30,9 @@ public:
         QObject::connect(&socket, &QWebSocket::binaryMessageReceived,
                          [this](const QByteArray& f) { frames.append(f); });
         socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-        QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; },
-                        WaitMs);
+        // The cases check connected() themselves.
+        (void)QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; },
+                              WaitMs);
     }
     bool connected() const { return socket.state() == QAbstractSocket::ConnectedState; }
     void send(const QByteArray& frame) { socket.sendBinaryMessage(frame); }
@@ -74,7 +75,7 @@ struct WsUser
         client.signIn(QString::fromLatin1(ServiceDefaults::GameId), QStringLiteral("public"),
                       {{QStringLiteral("userId"), name}},
                       [this](const QString& u, const QString&) { id = u; });
-        QTest::qWaitFor([this] { return !id.isEmpty(); }, WaitMs);
+        (void)QTest::qWaitFor([this] { return !id.isEmpty(); }, WaitMs); // tests check id
     }
     bool enter(const QString& roomId)
     {
@@ -229,7 +230,7 @@ TEST(MalformedPeer, TheServiceStaysUpAndOtherRoomsAreUntouched)
         ASSERT_TRUE(QTest::qWaitFor([&] { return room.memberCount() == 2; }, WaitMs));
 
         // Ann and Bob heard Eve come and go, nothing else, and their room is as it was.
-        QTest::qWaitFor([&] { return bob.got.size() >= 2; }, WaitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bob.got.size() >= 2; }, WaitMs));
         EXPECT_EQ(bob.types(), (QStringList{"join", "exit"}));
         EXPECT_FALSE(room.started());
         EXPECT_TRUE(room.hasMap());
@@ -264,7 +265,7 @@ TEST(RoomsProcess, StartsOnAFreePortAndServes)
     rooms.start();
     ASSERT_TRUE(rooms.waitForStarted(WaitMs));
     QByteArray line;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor( // the match below says what was read
         [&] {
             rooms.waitForReadyRead(50);
             line += rooms.readAllStandardOutput();
