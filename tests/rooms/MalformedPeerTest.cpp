@@ -293,3 +293,30 @@ TEST(RoomsProcess, StartsOnAFreePortAndServes)
         rooms.kill();
     rooms.waitForFinished(WaitMs);
 }
+
+TEST(WebSocketTransport, ASignInWithNoServiceListeningFailsOnce)
+{
+    // A port that was free a moment ago.
+    RoomsSettings settings = smallSettings();
+    RoomService service(settings);
+    auto server = std::make_unique<RoomsServer>(&service, settings.frameCap);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    const quint16 port = server->port();
+    server.reset();
+
+    ServiceClient client(
+        std::make_unique<WebSocketTransport>(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))));
+    int answers = 0;
+    QString error;
+    client.signIn(QString::fromLatin1(ServiceDefaults::GameId), QStringLiteral("public"),
+                  {{QStringLiteral("userId"), "ann"}}, [&](const QString& id, const QString& e) {
+                      ++answers;
+                      EXPECT_TRUE(id.isEmpty());
+                      error = e;
+                  });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, WaitMs));
+    QTest::qWait(100);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(client.isSignedIn());
+}
