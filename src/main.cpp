@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "UIcontrols/LangChanger.h"
 #include "UIcontrols/SoundBtn.h"
+#include "platform/ServiceAddress.h"
 #include "platform/gui/AdsCalls.h"
 #include "platform/gui/DesktopAds.h"
 #include "platform/gui/QtAudio.h"
@@ -51,6 +52,12 @@ int main(int argc, char* argv[])
                           ":/fonts/Roboto-Bold.ttf", ":/fonts/TorvaneIcons.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(f));
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+
+    // Where online play finds the room service: --service ws://HOST:PORT, else TORVANE_SERVICE,
+    // else the local service that scripts/run starts.
+    const QUrl serviceAddress =
+        ServiceAddress::resolve(QGuiApplication::arguments(), qgetenv("TORVANE_SERVICE"));
+    qCDebug(lcStartup, "room service at %s", qPrintable(serviceAddress.toString()));
 
     Kavo::setDpiSource(&screenDpi);
     QtAudio audio(QUrl(QStringLiteral("qrc:/sounds/turn.wav")));

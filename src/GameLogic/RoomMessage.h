@@ -1,11 +1,14 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <QVariantList>
 
 #include <optional>
 
-// The messages of a game room, one row a type: its name on the wire and the kinds of its values
-// in order. The app's senders and the room's readers both go by this table.
+// The game room's message types, as the game names them (the decisions its port reports, and
+// what the room sends back).
 enum class RoomMessage
 {
     // From the player's device to the room.
@@ -39,22 +42,56 @@ enum class RoomMessage
     ChatLine,   // "chat": user id, the line
 };
 
+// The messages of the lobby ("hall") and of the game rooms ("game"), one row a type: the kinds of
+// its values in order, and the group of kinds that may repeat after them ("init" lists a group per
+// user, "turn" a text line per entry). The app's senders, the room service's checks and the game's
+// decisions all read the same rows.
 namespace RoomMessages {
 
-// Kinds of values: 'i' a 32-bit integer, 't' a text, 'y' a byte array, 'b' true or false; a
-// trailing '*' takes any number of further texts.
-struct Spec
+enum class Kind
 {
-    RoomMessage type;
-    const char* name;
-    const char* values;
-    bool toRoom;
+    Text,
+    Int,
+    Bool,
+    Bytes
 };
 
-const Spec& spec(RoomMessage type);
+struct Shape
+{
+    const char* type;
+    QList<Kind> values;
+    QList<Kind> repeated; // empty: exactly `values`
+};
+
+enum class Room
+{
+    Hall,
+    Game
+};
+
+enum class Direction
+{
+    ToRoom,
+    FromRoom
+};
+
+// The row of a message type, or null when that room does not take or send it.
+const Shape* find(Room room, Direction direction, const QString& type);
+// Every type of that room and direction, in the table's order.
+QStringList types(Room room, Direction direction);
+// The values have exactly the shape's kinds (and whole repeated groups after them).
+bool matches(const Shape& shape, const QVariantList& values);
+
+// The row of a game-room message, its name, and the type of a game-room name in a direction.
+const Shape& shape(RoomMessage type);
 QString name(RoomMessage type);
-// The type of a message of that name in that direction.
 std::optional<RoomMessage> toRoom(QStringView name);
 std::optional<RoomMessage> toPlayer(QStringView name);
+
+// The room type texts of the service.
+inline QString typeName(Room room)
+{
+    return room == Room::Hall ? QStringLiteral("hall") : QStringLiteral("game");
+}
 
 } // namespace RoomMessages

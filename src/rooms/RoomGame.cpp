@@ -22,39 +22,6 @@ namespace {
 // A commander's name as the room keeps it: no field separator, and of a sane length.
 constexpr int kNameLength = 40;
 
-// The values have the kinds the table gives for the type, in order, and no more.
-bool valuesFit(RoomMessage type, const QVariantList& values)
-{
-    const char* kinds = RoomMessages::spec(type).values;
-    const qsizetype n = qsizetype(std::char_traits<char>::length(kinds));
-    if (values.size() != n)
-        return false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const int id = values[i].metaType().id();
-        switch (kinds[i]) {
-        case 'i':
-            if (id != QMetaType::Int)
-                return false;
-            break;
-        case 't':
-            if (id != QMetaType::QString)
-                return false;
-            break;
-        case 'y':
-            if (id != QMetaType::QByteArray)
-                return false;
-            break;
-        case 'b':
-            if (id != QMetaType::Bool)
-                return false;
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
 bool isDecision(RoomMessage type)
 {
     switch (type) {
@@ -143,14 +110,14 @@ int RoomGame::start(const QStringList& rulers)
 
 bool RoomGame::decide(int country, RoomMessage type, const QVariantList& values)
 {
-    if (!m_started || m_ended || !isDecision(type) || !valuesFit(type, values) ||
-        !m_players.count(country))
+    if (!m_started || m_ended || !isDecision(type) ||
+        !RoomMessages::matches(RoomMessages::shape(type), values) || !m_players.count(country))
         return false;
     const Country* c = m_game->world()->country(country);
     if (!c || c->IsDead())
         return false;
     for (const QVariant& v : values)
-        if (v.metaType().id() == QMetaType::Int && v.toInt() < 0)
+        if (v.typeId() == QMetaType::Int && v.toInt() < 0)
             return false; // counts, ids and order codes are never below 0
     m_pending[country].emplace_back(type, values);
     return true;

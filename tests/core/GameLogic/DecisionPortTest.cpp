@@ -77,17 +77,33 @@ TEST(DecisionPort, EveryDecisionGoesOutWithItsValues)
 
 TEST(DecisionPort, OneTableNamesEveryMessageOnce)
 {
-    // Names are unique in each direction, and each name reads back as its own type.
+    using namespace RoomMessages;
+    // Every game-room type is the row of its name in its direction.
     for (int t = 0; t <= int(RoomMessage::ChatLine); ++t) {
-        const RoomMessages::Spec& s = RoomMessages::spec(RoomMessage(t));
-        EXPECT_EQ(int(s.type), t);
-        const auto back = s.toRoom ? RoomMessages::toRoom(RoomMessages::name(s.type))
-                                   : RoomMessages::toPlayer(RoomMessages::name(s.type));
-        ASSERT_TRUE(back.has_value()) << s.name;
-        EXPECT_EQ(*back, s.type) << s.name;
+        const RoomMessage type = RoomMessage(t);
+        const bool toRoomSide = t < int(RoomMessage::Init);
+        const auto back = toRoomSide ? toRoom(name(type)) : toPlayer(name(type));
+        ASSERT_TRUE(back.has_value()) << shape(type).type;
+        EXPECT_EQ(*back, type) << shape(type).type;
+        EXPECT_EQ(
+            find(Room::Game, toRoomSide ? Direction::ToRoom : Direction::FromRoom, name(type)),
+            &shape(type));
     }
-    EXPECT_FALSE(RoomMessages::toRoom(u"turn").has_value())
-        << "the room sends turns, never takes one";
-    EXPECT_FALSE(RoomMessages::toPlayer(u"buysc").has_value());
-    EXPECT_EQ(RoomMessages::spec(RoomMessage::BuyWarlord).values, std::string("iiiit"));
+    const std::pair<RoomMessage, const char*> named[] = {
+        {RoomMessage::SetWorld, "setw"},    {RoomMessage::SetScience, "setsc"},
+        {RoomMessage::BuyWarlord, "buywl"}, {RoomMessage::ForceTurn, "forceturn"},
+        {RoomMessage::Init, "init"},        {RoomMessage::WorldSet, "setw"},
+        {RoomMessage::Turn, "turn"},        {RoomMessage::ChatLine, "chat"},
+    };
+    for (const auto& [type, text] : named)
+        EXPECT_EQ(name(type), QLatin1String(text));
+    EXPECT_FALSE(toRoom(u"turn").has_value()) << "the room sends turns, never takes one";
+    EXPECT_FALSE(toPlayer(u"buysc").has_value());
+    EXPECT_TRUE(matches(shape(RoomMessage::BuyWarlord),
+                        {qint32(1), qint32(30), qint32(20), qint32(40), QStringLiteral("K")}));
+    EXPECT_FALSE(matches(shape(RoomMessage::BuyWarlord),
+                         {qint32(1), qint32(30), qint32(20), qint32(40), qint32(5)}));
+    EXPECT_TRUE(matches(shape(RoomMessage::Turn),
+                        {qint32(1), qint32(2), QByteArray(), QStringLiteral("e"),
+                         QStringLiteral("s"), QStringLiteral("w|x"), QStringLiteral("n|1")}));
 }

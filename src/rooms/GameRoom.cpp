@@ -1,0 +1,340 @@
+#include "rooms/GameRoom.h"
+
+#include "GameLogic/MapCode.h"
+#include "rooms/RoomDirectory.h"
+#include "rooms/RoomLog.h"
+#include "rooms/RoomsSettings.h"
+
+namespace {
+
+QString textOf(const QVariantMap& table, const char* key)
+{
+    const QVariant v = table.value(QLatin1String(key));
+    return v.typeId() == QMetaType::QString ? v.toString() : QString();
+}
+
+// The join data's integer, also when it comes as decimal text.
+int intOf(const QVariantMap& table, const char* key)
+{
+    const QVariant v = table.value(QLatin1String(key));
+    if (v.typeId() == QMetaType::Int)
+        return v.toInt();
+    bool ok = false;
+    const int n = v.typeId() == QMetaType::QString ? v.toString().toInt(&ok) : 0;
+    return ok ? n : 0;
+}
+
+bool isDecision(const QString& type)
+{
+    static const QStringList decisions = {QStringLiteral("buysc"),   QStringLiteral("buysol"),
+                                          QStringLiteral("buysh"),   QStringLiteral("firesc"),
+                                          QStringLiteral("firesol"), QStringLiteral("sellsh"),
+                                          QStringLiteral("setsc"),   QStringLiteral("buywl"),
+                                          QStringLiteral("firewl"),  QStringLiteral("setwl")};
+    return decisions.contains(type);
+}
+
+} // namespace
+
+GameRoom::GameRoom(RoomHost& host, const QString& id, const QString& creator,
+                   std::unique_ptr<TurnResolver> resolver)
+    : Room(host, id), m_creator(creator), m_resolver(std::move(resolver))
+{
+    m_emptySince = host.now();
+}
+
+int GameRoom::memberCount() const
+{
+    int n = 0;
+    for (const Seat& s : m_seats)
+        n += s.member.id != 0;
+    return n;
+}
+
+int GameRoom::countryOf(const QString& userId) const
+{
+    for (const Seat& s : m_seats)
+        if (s.member.userId == userId && s.country)
+            return s.country;
+    return 0;
+}
+
+GameRoom::Seat* GameRoom::seatOf(const Member& m)
+{
+    for (Seat& s : m_seats)
+        if (s.member.id && s.member.id == m.id)
+            return &s;
+    return nullptr;
+}
+
+GameRoom::Seat* GameRoom::returningSeat(const Member& m, const QVariantMap& joinData)
+{
+    // The same device, telling the room that it played this game with this country.
+    const QString device = textOf(joinData, "deviceID");
+    if (device.isEmpty() || textOf(joinData, "lastGame") != m_id)
+        return nullptr;
+    const int country = intOf(joinData, "lastCountry");
+    for (Seat& s : m_seats)
+        if (!s.member.id && s.country && s.country == country && s.deviceId == device) {
+            s.member = m;
+            return &s;
+        }
+    return nullptr;
+}
+
+void GameRoom::refuse(const Member& m, const char* why)
+{
+    m_host.deliver(m, QStringLiteral("full"), {});
+    m_host.expel(m);
+    qCInfo(lcRooms, "game %s: %s turned away: %s", qPrintable(m_id), qPrintable(m.userId), why);
+}
+
+void GameRoom::entered(const Member& member, const QVariantMap& joinData)
+{
+    const RoomsSettings& settings = m_host.settings();
+    Seat* seat = nullptr;
+    if (m_started) {
+        seat = m_over ? nullptr : returningSeat(member, joinData);
+        if (!seat) {
+            refuse(member, m_over ? "the game is over" : "the game has started");
+            return;
+        }
+    } else {
+        const int capacity = m_map ? m_map->countries : settings.maxCountries;
+        if (memberCount() >= capacity) {
+            refuse(member, "the room is full");
+            return;
+        }
+        m_seats.push_back(Seat{member, {}, {}, 0, false, false});
+        seat = &m_seats.back();
+    }
+    seat->nick = textOf(joinData, "nick").left(settings.nickLength);
+    if (seat->nick.isEmpty())
+        seat->nick = member.userId;
+    seat->deviceId = textOf(joinData, "deviceID").left(settings.nickLength);
+    m_emptySince = -1;
+
+    QVariantList init{member.userId};
+    for (const Seat& s : m_seats)
+        if (s.member.id)
+            init << s.member.userId << s.nick;
+    m_host.deliver(member, QStringLiteral("init"), init);
+    toAll(QStringLiteral("join"), {member.userId, seat->nick}, member.id);
+    qCInfo(lcRooms, "game %s: %s entered (%d users)", qPrintable(m_id), qPrintable(member.userId),
+           memberCount());
+    if (m_hostUser.isEmpty())
+        chooseHost();
+    if (m_map)
+        m_host.deliver(
+            member, QStringLiteral("setw"),
+            {m_map->bytes, QString::number(m_map->countries), QString::number(m_map->size)});
+    if (m_started) {
+        m_resolver->setPlayerPresent(seat->country, true);
+        seat->done = false;
+        m_host.deliver(member, QStringLiteral("turn"), m_resolver->currentTurn(seat->country));
+        qCInfo(lcRooms, "game %s: %s is back with country %d", qPrintable(m_id),
+               qPrintable(member.userId), seat->country);
+    }
+}
+
+void GameRoom::left(const Member& member)
+{
+    Seat* seat = seatOf(member);
+    if (!seat)
+        return;
+    if (m_started && seat->country) {
+        // He keeps his country, played by the computer until he comes back.
+        seat->member.id = 0;
+        seat->done = false;
+        m_resolver->setPlayerPresent(seat->country, false);
+    } else {
+        m_seats.erase(m_seats.begin() + (seat - m_seats.data()));
+    }
+    toAll(QStringLiteral("exit"), {member.userId});
+    qCInfo(lcRooms, "game %s: %s left (%d users)", qPrintable(m_id), qPrintable(member.userId),
+           memberCount());
+    if (m_hostUser == member.userId) {
+        m_hostUser.clear();
+        chooseHost();
+    }
+    if (memberCount() == 0)
+        m_emptySince = m_host.now();
+    else
+        maybeNextTurn();
+}
+
+void GameRoom::chooseHost()
+{
+    // The creator while he is here, else whoever came first of those present.
+    for (const Seat& s : m_seats)
+        if (s.member.id) {
+            m_hostUser = s.member.userId;
+            m_host.deliver(s.member, QStringLiteral("host"), {});
+            qCInfo(lcRooms, "game %s: %s is the host", qPrintable(m_id), qPrintable(m_hostUser));
+            return;
+        }
+}
+
+void GameRoom::message(const Member& from, const QString& type, const QVariantList& values)
+{
+    Seat* seat = seatOf(from);
+    if (!seat)
+        return;
+    if (type == QLatin1String("chat")) {
+        toAll(type, {from.userId, values[0]});
+    } else if (type == QLatin1String("setw")) {
+        setMap(from, values);
+    } else if (type == QLatin1String("start")) {
+        if (from.userId != m_hostUser || m_started || !m_map)
+            qCInfo(lcRooms, "game %s: start from %s ignored", qPrintable(m_id),
+                   qPrintable(from.userId));
+        else
+            start();
+    } else if (type == QLatin1String("done")) {
+        if (!m_started || m_over || !playing(*seat) || seat->done)
+            return;
+        seat->done = true;
+        toAll(QStringLiteral("pldone"), {from.userId});
+        maybeNextTurn();
+    } else if (type == QLatin1String("forceturn")) {
+        if (from.userId != m_hostUser || !m_started || m_over)
+            qCInfo(lcRooms, "game %s: forceturn from %s ignored", qPrintable(m_id),
+                   qPrintable(from.userId));
+        else
+            nextTurn("forced by the host");
+    } else if (isDecision(type)) {
+        if (!m_started || m_over || !playing(*seat))
+            qCWarning(lcRooms, "game %s: dropped %s from %s: not playing", qPrintable(m_id),
+                      qPrintable(type), qPrintable(from.userId));
+        else if (!m_resolver->apply(seat->country, type, values))
+            qCWarning(lcRooms, "game %s: refused %s of country %d", qPrintable(m_id),
+                      qPrintable(type), seat->country);
+    }
+}
+
+void GameRoom::setMap(const Member& from, const QVariantList& values)
+{
+    const RoomsSettings& s = m_host.settings();
+    const QByteArray bytes = values[0].toByteArray();
+    const int countries = values[1].toInt();
+    const int size = values[2].toInt();
+    const char* bad = nullptr;
+    if (from.userId != m_creator)
+        bad = "not from the creator";
+    else if (m_map || m_started)
+        bad = "the map is set already";
+    else if (countries < s.minCountries || countries > s.maxCountries)
+        bad = "country count out of range";
+    else if (size < s.minMapSize || size > s.maxMapSize)
+        bad = "size out of range";
+    else if (!MapCode::decodeCompressed(bytes, size, countries))
+        bad = "not a map of that size and country count";
+    else if (memberCount() > countries)
+        bad = "more users than countries";
+    if (bad) {
+        qCWarning(lcRooms, "game %s: dropped setw from %s: %s", qPrintable(m_id),
+                  qPrintable(from.userId), bad);
+        return;
+    }
+    m_map = Map{bytes, countries, size};
+    setRoomData(QStringLiteral("cntr"), countries);
+    setRoomData(QStringLiteral("size"), size);
+    // Never back to the creator, who has the map.
+    toAll(QStringLiteral("setw"), {bytes, QString::number(countries), QString::number(size)},
+          from.id);
+    qCInfo(lcRooms, "game %s: map of %d countries, %d x %d", qPrintable(m_id), countries, size,
+           size);
+}
+
+void GameRoom::start()
+{
+    // Countries in the order the players came: the first gets 1, the next 2, ...
+    std::vector<int> players;
+    int next = 1;
+    for (Seat& s : m_seats)
+        if (s.member.id && next <= m_map->countries) {
+            s.country = next++;
+            players.push_back(s.country);
+        }
+    m_started = true;
+    qCInfo(lcRooms, "game %s: started with %d players", qPrintable(m_id), int(players.size()));
+    handOn(m_resolver->begin(m_map->bytes, m_map->countries, m_map->size, players));
+}
+
+void GameRoom::maybeNextTurn()
+{
+    if (!m_started || m_over)
+        return;
+    bool any = false;
+    for (const Seat& s : m_seats) {
+        if (!playing(s))
+            continue;
+        if (!s.done)
+            return;
+        any = true;
+    }
+    if (any)
+        nextTurn("every player is done");
+}
+
+void GameRoom::nextTurn(const char* why)
+{
+    qCInfo(lcRooms, "game %s: year %d resolved, %s", qPrintable(m_id), m_year, why);
+    handOn(m_resolver->resolveYear());
+}
+
+void GameRoom::handOn(const TurnResolver::Year& year)
+{
+    m_year = year.year;
+    setRoomData(QStringLiteral("year"), m_year);
+    for (Seat& s : m_seats)
+        s.done = false;
+    for (const auto& [country, killer] : year.lost)
+        for (Seat& s : m_seats)
+            if (s.country == country && !s.lost) {
+                s.lost = true;
+                if (s.member.id)
+                    m_host.deliver(s.member, QStringLiteral("lose"),
+                                   {qint32(country), qint32(killer)});
+                qCInfo(lcRooms, "game %s: country %d destroyed by %d", qPrintable(m_id), country,
+                       killer);
+            }
+    bool anyAlive = false;
+    for (const Seat& s : m_seats)
+        anyAlive = anyAlive || (s.country && !s.lost);
+    m_over = year.over || year.winner || !anyAlive;
+    if (year.winner) {
+        for (const Seat& s : m_seats)
+            if (s.country == year.winner && s.member.id)
+                m_host.deliver(s.member, QStringLiteral("win"), {qint32(year.winner)});
+        qCInfo(lcRooms, "game %s: country %d won", qPrintable(m_id), year.winner);
+    }
+    if (m_over) {
+        qCInfo(lcRooms, "game %s: over in year %d", qPrintable(m_id), m_year);
+        return;
+    }
+    const std::vector<Seat> seats = m_seats;
+    for (const Seat& s : seats) {
+        const auto turn = year.turns.find(s.country);
+        if (playing(s) && turn != year.turns.end())
+            m_host.deliver(s.member, QStringLiteral("turn"), turn->second);
+    }
+}
+
+void GameRoom::toAll(const QString& type, const QVariantList& values, int exceptMember)
+{
+    // A copy: a delivery may end a slow reader's connection, which changes the seats later.
+    const std::vector<Seat> seats = m_seats;
+    for (const Seat& s : seats)
+        if (s.member.id && s.member.id != exceptMember)
+            m_host.deliver(s.member, type, values);
+}
+
+void GameRoom::setRoomData(const QString& key, const QVariant& value)
+{
+    RoomDirectory& dir = m_host.directory();
+    if (auto room = dir.room(m_id)) {
+        room->data.insert(key, value);
+        dir.putRoom(*room);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "rooms/Room.h"
+#include "rooms/TurnResolver.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A room of type "game": players gather round the creator's map until the host starts the game,
+// then play it turn by turn. The room chooses the host, takes in or turns away players, assigns
+// the countries, counts who is done and hands each year on; the resolver plays the game itself.
+class GameRoom : public Room
+{
+public:
+    GameRoom(RoomHost& host, const QString& id, const QString& creator,
+             std::unique_ptr<TurnResolver> resolver);
+
+    RoomMessages::Room kind() const override { return RoomMessages::Room::Game; }
+    void entered(const Member& member, const QVariantMap& joinData) override;
+    void left(const Member& member) override;
+    void message(const Member& from, const QString& type, const QVariantList& values) override;
+    int memberCount() const override;
+
+    QString hostUser() const { return m_hostUser; }
+    bool started() const { return m_started; }
+    bool over() const { return m_over; }
+    int year() const { return m_year; }
+    bool hasMap() const { return m_map.has_value(); }
+    // The country a user plays, 0 for none.
+    int countryOf(const QString& userId) const;
+
+private:
+    // A user in the room, or a player who is away (member.id 0) and keeps his country.
+    struct Seat
+    {
+        Member member;
+        QString nick;
+        QString deviceId;
+        int country = 0;
+        bool done = false;
+        bool lost = false;
+    };
+    struct Map
+    {
+        QByteArray bytes;
+        int countries = 0;
+        int size = 0;
+    };
+
+    Seat* seatOf(const Member& m);
+    Seat* returningSeat(const Member& m, const QVariantMap& joinData);
+    bool playing(const Seat& s) const { return s.member.id && s.country && !s.lost; }
+    void toAll(const QString& type, const QVariantList& values, int exceptMember = 0);
+    void refuse(const Member& m, const char* why);
+    void chooseHost();
+    void setMap(const Member& from, const QVariantList& values);
+    void start();
+    void maybeNextTurn();
+    void nextTurn(const char* why);
+    void handOn(const TurnResolver::Year& year);
+    void setRoomData(const QString& key, const QVariant& value);
+
+    QString m_creator;
+    std::unique_ptr<TurnResolver> m_resolver;
+    std::vector<Seat> m_seats; // in the order they came
+    QString m_hostUser;
+    std::optional<Map> m_map;
+    bool m_started = false;
+    bool m_over = false;
+    int m_year = 0;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include "GameLogic/RoomMessage.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+class RoomDirectory;
+struct RoomsSettings;
+
+// One connection of a user to a room, as the room sees it: `id` is unique in the service.
+struct Member
+{
+    int id = 0;
+    QString userId;
+    bool operator==(const Member&) const = default;
+};
+
+// What a room may ask of the service that holds it.
+class RoomHost
+{
+public:
+    virtual ~RoomHost() = default;
+    virtual void deliver(const Member& to, const QString& type, const QVariantList& values) = 0;
+    // Ends that member's connection; the room hears no left() for it.
+    virtual void expel(const Member& member) = 0;
+    virtual qint64 now() const = 0;
+    virtual const RoomsSettings& settings() const = 0;
+    virtual RoomDirectory& directory() = 0;
+    // Whether a user holds a connection to that room, or to any game room.
+    virtual bool isInRoom(const QString& userId, const QString& roomId) const = 0;
+    virtual bool isInGameRoom(const QString& userId) const = 0;
+};
+
+// The logic of one room. The service has checked every message against the room's table of
+// message types before message() sees it; the room checks what the values mean.
+class Room
+{
+public:
+    Room(RoomHost& host, const QString& id) : m_host(host), m_id(id) {}
+    virtual ~Room() = default;
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+
+    QString id() const { return m_id; }
+    virtual RoomMessages::Room kind() const = 0;
+    // The member is in the room: the join's answer has gone out before this.
+    virtual void entered(const Member& member, const QVariantMap& joinData) = 0;
+    virtual void left(const Member& member) = 0;
+    virtual void message(const Member& from, const QString& type, const QVariantList& values) = 0;
+    virtual int memberCount() const = 0;
+    // When the room became empty, or -1 while someone is in it.
+    qint64 emptySince() const { return m_emptySince; }
+
+protected:
+    RoomHost& m_host;
+    QString m_id;
+    qint64 m_emptySince = -1;
+};

@@ -1,0 +1,105 @@
+#include "rooms/RoomsServer.h"
+
+#include "platform/ServiceEndpoint.h"
+#include "rooms/RoomLog.h"
+
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+class RoomsServer::Link : public PeerLink
+{
+public:
+    explicit Link(QWebSocket* socket) : m_socket(socket) {}
+    void sendFrame(const QByteArray& frame) override
+    {
+        if (m_open)
+            m_socket->sendBinaryMessage(frame);
+    }
+    qint64 pendingBytes() const override { return m_socket->bytesToWrite(); }
+    void closeLink() override
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        m_socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        // A client that reads nothing would not answer the close either.
+        QTimer::singleShot(2000, m_socket, [s = m_socket] { s->abort(); });
+    }
+    bool open() const { return m_open; }
+
+private:
+    QWebSocket* m_socket;
+    bool m_open = true;
+};
+
+RoomsServer::RoomsServer(ServiceEndpoint* service, qint64 frameCap, QObject* parent)
+    : QObject(parent), m_service(service), m_frameCap(frameCap),
+      m_server(new QWebSocketServer(QStringLiteral("torvane-rooms"),
+                                    QWebSocketServer::NonSecureMode, this))
+{
+    connect(m_server, &QWebSocketServer::newConnection, this, &RoomsServer::accept);
+}
+
+RoomsServer::~RoomsServer()
+{
+    for (auto& [socket, link] : m_links) {
+        socket->disconnect(this);
+        if (link->open())
+            m_service->peerClosed(link.get());
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_links.clear();
+}
+
+bool RoomsServer::listen(const QHostAddress& address, quint16 port)
+{
+    return m_server->listen(address, port);
+}
+
+quint16 RoomsServer::port() const
+{
+    return m_server->serverPort();
+}
+
+QString RoomsServer::errorString() const
+{
+    return m_server->errorString();
+}
+
+void RoomsServer::accept()
+{
+    while (QWebSocket* socket = m_server->nextPendingConnection()) {
+        socket->setParent(this);
+        socket->setMaxAllowedIncomingFrameSize(quint64(m_frameCap));
+        socket->setMaxAllowedIncomingMessageSize(quint64(m_frameCap));
+        auto link = std::make_unique<Link>(socket);
+        Link* raw = link.get();
+        m_links[socket] = std::move(link);
+        connect(socket, &QWebSocket::binaryMessageReceived, this,
+                [this, raw](const QByteArray& frame) {
+                    if (raw->open())
+                        m_service->peerFrame(raw, frame);
+                });
+        connect(socket, &QWebSocket::textMessageReceived, this, [](const QString& text) {
+            qCWarning(lcRooms, "dropped a text frame of %lld characters", qlonglong(text.size()));
+        });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] { drop(socket); });
+        m_service->peerOpened(raw);
+    }
+}
+
+void RoomsServer::drop(QWebSocket* socket)
+{
+    const auto it = m_links.find(socket);
+    if (it == m_links.end())
+        return;
+    std::unique_ptr<Link> link = std::move(it->second);
+    m_links.erase(it);
+    socket->disconnect(this);
+    if (link->open())
+        m_service->peerClosed(link.get());
+    socket->abort();
+    socket->deleteLater();
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/ServiceDefaults.h"
+
+#include <QString>
+
+// The bounds and choices of one room service. Every bound is a setting so that a larger service,
+// or a test, can move it.
+struct RoomsSettings
+{
+    QString gameId = QString::fromLatin1(ServiceDefaults::GameId);
+    QString connectionName = QString::fromLatin1(ServiceDefaults::ConnectionName);
+    // A frame above this closes its connection.
+    qint64 frameCap = 256 * 1024;
+    // A client with more than this waiting to be read is disconnected.
+    qint64 sendQueueCap = 4 * 1024 * 1024;
+    int maxRooms = 1000;        // game rooms, the hall not counted
+    int maxUsers = 5000;        // signed-in users
+    int chatLength = 300;       // characters; longer lines are cut
+    int chatBurst = 5;          // lines a user may send ...
+    qint64 chatWindowMs = 5000; // ... within this time; more are dropped
+    int nickLength = 64;        // characters of a nick or a sign-in name; longer ones are cut
+    qint64 gracePeriodMs = 10 * 60 * 1000; // an empty game room is dropped after this
+    // Cells per side that a game room takes (the map creation screen's range).
+    int minMapSize = 30;
+    int maxMapSize = 200;
+    int maxCountries = 20;
+    int minCountries = 2;
+};

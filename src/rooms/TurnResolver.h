@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVariantList>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+// The game behind a game room: it takes the players' decisions for their countries, plays the
+// others, and resolves the years. The room decides who plays which country, when a year is
+// resolved and who hears what; the resolver decides what a year brings.
+class TurnResolver
+{
+public:
+    // A year as the room hands it on.
+    struct Year
+    {
+        int year = 0;
+        // The values of the "turn" message for each player's living country.
+        std::map<int, QVariantList> turns;
+        // Players' countries destroyed this year, with the country that destroyed each.
+        std::vector<std::pair<int, int>> lost;
+        // The winning country, when the game is over with a winner; 0 otherwise.
+        int winner = 0;
+        // No further year follows.
+        bool over = false;
+    };
+
+    virtual ~TurnResolver() = default;
+    // The game begins on a checked map (compressed map byte array) with these countries played by
+    // people; answers the first turn.
+    virtual Year begin(const QByteArray& map, int countries, int size,
+                       const std::vector<int>& playerCountries) = 0;
+    // One decision of a player for his country ("buysc", "setwl", ...), its values of the checked
+    // shape; false when the game refuses it, with nothing changed.
+    virtual bool apply(int country, const QString& type, const QVariantList& values) = 0;
+    // While a player is away the computer plays his country.
+    virtual void setPlayerPresent(int country, bool present) = 0;
+    // Resolves the current year and answers the next one.
+    virtual Year resolveYear() = 0;
+    // The current turn of one player's country, for a player who comes back.
+    virtual QVariantList currentTurn(int country) const = 0;
+};

@@ -1,0 +1,106 @@
+// torvane-rooms: the room service of online play, the hall "Torvane" and the game rooms, over
+// WebSockets.
+#include "rooms/RoomLog.h"
+#include "rooms/RoomService.h"
+#include "rooms/RoomsServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool parseListen(const QString& text, QHostAddress& address, quint16& port)
+{
+    const int colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    bool ok = false;
+    const uint p = text.mid(colon + 1).toUInt(&ok);
+    if (!ok || p > 65535 || !address.setAddress(text.left(colon)))
+        return false;
+    port = quint16(p);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("torvane-rooms"));
+
+    RoomsSettings settings;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The room service of Torvane's online play."));
+    parser.addHelpOption();
+    const QCommandLineOption listen(
+        QStringLiteral("listen"),
+        QStringLiteral("Address and port to listen on; port 0 picks a free one."),
+        QStringLiteral("HOST:PORT"),
+        QStringLiteral("%1:%2")
+            .arg(QLatin1String(ServiceDefaults::ListenHost))
+            .arg(ServiceDefaults::ListenPort));
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("Folder for the rooms' saved state."),
+                                  QStringLiteral("DIR"));
+    const QCommandLineOption grace(
+        QStringLiteral("grace-seconds"), QStringLiteral("How long an empty game room is kept."),
+        QStringLiteral("SECONDS"), QString::number(settings.gracePeriodMs / 1000));
+    const QCommandLineOption maxRooms(QStringLiteral("max-rooms"),
+                                      QStringLiteral("Most game rooms at once."),
+                                      QStringLiteral("N"), QString::number(settings.maxRooms));
+    const QCommandLineOption maxUsers(QStringLiteral("max-users"),
+                                      QStringLiteral("Most signed-in users at once."),
+                                      QStringLiteral("N"), QString::number(settings.maxUsers));
+    const QCommandLineOption minSize(QStringLiteral("min-map-size"),
+                                     QStringLiteral("Fewest cells per side of a game's map."),
+                                     QStringLiteral("N"), QString::number(settings.minMapSize));
+    parser.addOptions({listen, data, grace, maxRooms, maxUsers, minSize});
+    parser.process(app);
+
+    QHostAddress address;
+    quint16 port = 0;
+    if (!parseListen(parser.value(listen), address, port)) {
+        std::fprintf(stderr, "torvane-rooms: --listen takes HOST:PORT\n");
+        return 2;
+    }
+    const auto number = [&parser](const QCommandLineOption& o, int least) {
+        bool ok = false;
+        const int n = parser.value(o).toInt(&ok);
+        return ok && n >= least ? n : -1;
+    };
+    const int graceSeconds = number(grace, 0);
+    settings.maxRooms = number(maxRooms, 0);
+    settings.maxUsers = number(maxUsers, 0);
+    settings.minMapSize = number(minSize, 1);
+    if (graceSeconds < 0 || settings.maxRooms < 0 || settings.maxUsers < 0 ||
+        settings.minMapSize < 0) {
+        std::fprintf(stderr, "torvane-rooms: the bounds take whole numbers\n");
+        return 2;
+    }
+    settings.gracePeriodMs = qint64(graceSeconds) * 1000;
+    if (parser.isSet(data) && !QDir().mkpath(parser.value(data))) {
+        std::fprintf(stderr, "torvane-rooms: cannot make %s\n", qPrintable(parser.value(data)));
+        return 2;
+    }
+
+    RoomService service(settings);
+    RoomsServer server(&service, settings.frameCap);
+    if (!server.listen(address, port)) {
+        std::fprintf(stderr, "torvane-rooms: cannot listen on %s: %s\n",
+                     qPrintable(parser.value(listen)), qPrintable(server.errorString()));
+        return 1;
+    }
+    std::printf("torvane-rooms: listening on %s:%u\n", qPrintable(address.toString()),
+                unsigned(server.port()));
+    std::fflush(stdout);
+
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [&service] { service.sweep(); });
+    sweeper.start(int(std::min<qint64>(1000, std::max<qint64>(settings.gracePeriodMs, 10))));
+    return QCoreApplication::exec();
+}

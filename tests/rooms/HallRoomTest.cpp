@@ -1,0 +1,179 @@
+#include "RoomsTestSupport.h"
+
+using namespace rooms_test;
+
+namespace {
+
+QVariantList values(const std::vector<Received>& got, const QString& type)
+{
+    for (const Received& r : got)
+        if (r.type == type)
+            return r.values;
+    return {};
+}
+
+} // namespace
+
+TEST(Hall, InitListsEveryoneAndTheOthersHearOfComingsAndGoings)
+{
+    Net net;
+    auto ann = net.user(QStringLiteral("ann"));
+    auto bob = net.user(QStringLiteral("bob"));
+    ASSERT_TRUE(ann->enter(hall(), QStringLiteral("hall"), lang(QStringLiteral("de_DE"))));
+    EXPECT_EQ(values(ann->take(hall()), QStringLiteral("init")),
+              (QVariantList{"ann", "ann", "ann", "de_DE", false}));
+
+    ASSERT_TRUE(bob->enter(hall(), QStringLiteral("hall"), {}));
+    const auto bobGot = bob->take(hall());
+    ASSERT_EQ(bobGot.size(), 1u);
+    EXPECT_EQ(bobGot[0].type, QStringLiteral("init"));
+    EXPECT_EQ(bobGot[0].values, (QVariantList{"bob", "ann", "ann", "de_DE", false, "bob", "bob",
+                                              "not_selected", false}));
+    const auto annGot = ann->take(hall());
+    ASSERT_EQ(annGot.size(), 1u);
+    EXPECT_EQ(annGot[0].type, QStringLiteral("join"));
+    EXPECT_EQ(annGot[0].values, (QVariantList{"bob", "bob", "not_selected"}));
+
+    bob->leave(hall());
+    EXPECT_TRUE(bob->take(hall()).empty());
+    const auto exit = ann->take(hall());
+    ASSERT_EQ(exit.size(), 1u);
+    EXPECT_EQ(exit[0].type, QStringLiteral("exit"));
+    EXPECT_EQ(exit[0].values, (QVariantList{"bob"}));
+
+    // A user whose link is cut leaves as well.
+    bob->enter(hall(), QStringLiteral("hall"), {});
+    ann->take(hall());
+    net.dispatcher.cut(2);
+    net.settle();
+    EXPECT_EQ(ann->types(hall()), QStringList{"exit"});
+    EXPECT_EQ(bob->lost[hall()], 1);
+}
+
+TEST(Hall, DuplicateNamesGetDistinctIdsAndEntries)
+{
+    Net net;
+    auto first = net.user(QStringLiteral("ann"));
+    auto second = net.user(QStringLiteral("ann"));
+    auto third = net.user(QStringLiteral("ann"));
+    EXPECT_EQ(first->id, QStringLiteral("ann"));
+    EXPECT_EQ(second->id, QStringLiteral("ann (2)"));
+    EXPECT_EQ(third->id, QStringLiteral("ann (3)"));
+    first->enter(hall(), QStringLiteral("hall"), {});
+    second->enter(hall(), QStringLiteral("hall"), {});
+    const QVariantList init = values(second->take(hall()), QStringLiteral("init"));
+    EXPECT_EQ(init.size(), 1 + 2 * 4);
+    EXPECT_EQ(init[0], QStringLiteral("ann (2)"));
+    EXPECT_EQ(init[1], QStringLiteral("ann"));
+    EXPECT_EQ(init[5], QStringLiteral("ann (2)"));
+    // A name is free again once its user has gone.
+    net.dispatcher.cut(1);
+    net.settle();
+    EXPECT_EQ(net.user(QStringLiteral("ann"))->id, QStringLiteral("ann"));
+}
+
+TEST(Hall, ChatNickAndGameRelays)
+{
+    Net net;
+    auto ann = net.user(QStringLiteral("ann"));
+    auto bob = net.user(QStringLiteral("bob"));
+    ann->enter(hall(), QStringLiteral("hall"), {});
+    bob->enter(hall(), QStringLiteral("hall"), {});
+    // Ann creates a game room, so that her announcements name a game she is in.
+    ASSERT_TRUE(ann->enter(QStringLiteral("tor_1"), QStringLiteral("game"), {}));
+    ann->take(hall());
+    bob->take(hall());
+
+    struct Case
+    {
+        const char* what;
+        QString type;
+        QVariantList sent;
+        QVariantList relayed; // empty: dropped
+        bool toSender;
+    };
+    const std::vector<Case> cases = {
+        {"chat comes back to everyone", "chat", {"hello"}, {"ann", "hello"}, true},
+        {"nick goes to the others", "nick", {"Annie"}, {"ann", "Annie"}, false},
+        {"newgame with a forged id",
+         "newgame",
+         {"bob", "Annie", "tor_1", 4, 30},
+         {"ann", "Annie", "tor_1", 4, 30},
+         true},
+        {"joingame with a forged id", "joingame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
+        {"leavegame with a forged id", "leavegame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
+        {"newgame of a room she is not in", "newgame", {"ann", "Annie", "tor_9", 4, 30}, {}, false},
+        {"newgame with 21 countries", "newgame", {"ann", "Annie", "tor_1", 21, 30}, {}, false},
+        {"joingame of a room she is not in", "joingame", {"ann", "tor_9"}, {}, false},
+        {"newgame with a text where an int goes",
+         "newgame",
+         {"ann", "Annie", "tor_1", "4", 30},
+         {},
+         false},
+        {"a type the hall does not take", "start", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int warned = warnings();
+        ann->send(hall(), c.type, c.sent);
+        const auto toBob = bob->take(hall());
+        const auto toAnn = ann->take(hall());
+        if (c.relayed.isEmpty()) {
+            EXPECT_TRUE(toBob.empty());
+            EXPECT_TRUE(toAnn.empty());
+            EXPECT_GT(warnings(), warned);
+            continue;
+        }
+        ASSERT_EQ(toBob.size(), 1u);
+        EXPECT_EQ(toBob[0].type, c.type);
+        EXPECT_EQ(toBob[0].values, c.relayed);
+        EXPECT_EQ(toAnn.size(), c.toSender ? 1u : 0u);
+    }
+
+    // The hall's table follows the nick and the game room: a newcomer's "init" shows both.
+    auto cat = net.user(QStringLiteral("cat"));
+    cat->enter(hall(), QStringLiteral("hall"), {});
+    const QVariantList init = values(cat->take(hall()), QStringLiteral("init"));
+    EXPECT_EQ(init.mid(1, 4), (QVariantList{"ann", "Annie", "not_selected", true}));
+    EXPECT_EQ(init.mid(5, 4), (QVariantList{"bob", "bob", "not_selected", false}));
+    ann->leave(QStringLiteral("tor_1"));
+    auto dan = net.user(QStringLiteral("dan"));
+    dan->enter(hall(), QStringLiteral("hall"), {});
+    EXPECT_EQ(values(dan->take(hall()), QStringLiteral("init"))[4], QVariant(false));
+}
+
+TEST(Hall, ChatIsCutAndRateLimited)
+{
+    RoomsSettings s = smallSettings();
+    s.chatLength = 10;
+    s.chatBurst = 3;
+    s.chatWindowMs = 1000;
+    Net net(s);
+    auto ann = net.user(QStringLiteral("ann"));
+    ann->enter(hall(), QStringLiteral("hall"), {});
+    ann->take(hall());
+    ann->send(hall(), QStringLiteral("chat"), {QString(50, QLatin1Char('x'))});
+    EXPECT_EQ(values(ann->take(hall()), QStringLiteral("chat")),
+              (QVariantList{"ann", QString(10, QLatin1Char('x'))}));
+    ann->send(hall(), QStringLiteral("chat"), {"two"});
+    ann->send(hall(), QStringLiteral("chat"), {"three"});
+    ann->send(hall(), QStringLiteral("chat"), {"four"});
+    EXPECT_EQ(ann->types(hall()), (QStringList{"chat", "chat"}));
+    net.now += 1000;
+    ann->send(hall(), QStringLiteral("chat"), {"later"});
+    EXPECT_EQ(ann->types(hall()), QStringList{"chat"});
+    ann->send(hall(), QStringLiteral("chat"), {""});
+    EXPECT_TRUE(ann->take(hall()).empty());
+}
+
+TEST(Hall, ThereIsOneHall)
+{
+    Net net;
+    auto ann = net.user(QStringLiteral("ann"));
+    EXPECT_FALSE(ann->enter(QStringLiteral("Other"), QStringLiteral("hall"), {}));
+    EXPECT_FALSE(ann->error.isEmpty());
+    EXPECT_FALSE(ann->enter(hall(), QStringLiteral("game"), {}));
+    ASSERT_TRUE(ann->joinOnly(hall(), {}));
+    // A second connection of the same user to the same room is refused.
+    EXPECT_FALSE(ann->enter(hall(), QStringLiteral("hall"), {}));
+}
