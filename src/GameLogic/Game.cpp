@@ -164,7 +164,8 @@ bool Game::NextYear()
 
     if (m_stats)
         m_stats->Collect(w);
-    w.pushHistory();
+    if (m_keepsHistory)
+        w.pushHistory();
     for (Country* c : w.Countries)
         c->releaseFallen();
     return VictoryCheck();

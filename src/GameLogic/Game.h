@@ -51,6 +51,10 @@ public:
     DecisionPort* decisionPort() const { return m_port; }
     void setDecisionPort(DecisionPort* port) { m_port = port; }
     bool isOnline() const { return m_port != nullptr; }
+
+    // Whether each year's map snapshot is taken for the replay (a game room keeps none: the
+    // replay is the players' devices' own).
+    void setKeepsHistory(bool keep) { m_keepsHistory = keep; }
     // Tells the game room of a decision of a player's country, when there is a room; a computer
     // country's moves are the room's own.
     void decide(const Country& from, RoomMessage type, const QVariantList& values) const;
@@ -103,6 +107,7 @@ private:
     EventManager m_events{*this};
     Random m_random;
     DecisionPort* m_port = nullptr;
+    bool m_keepsHistory = true;
     int m_curTurn = 0;
     int m_curYear = 0;
     int m_saveCount = 0;

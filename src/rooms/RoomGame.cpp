@@ -55,6 +55,7 @@ RoomGame::RoomGame(std::unique_ptr<World> world, std::uint64_t seed)
     : m_game(std::make_unique<Game>())
 {
     m_game->random().seed(seed);
+    m_game->setKeepsHistory(false);
     m_game->setWorld(std::move(world));
     watchLog();
 }
@@ -64,6 +65,7 @@ std::unique_ptr<RoomGame> RoomGame::restore(const SaveGameData& record, std::uin
     std::unique_ptr<RoomGame> room(new RoomGame);
     room->m_game = std::make_unique<Game>();
     room->m_game->random().seed(seed);
+    room->m_game->setKeepsHistory(false);
     if (!room->m_game->loadGame(record))
         return nullptr;
     const World& w = *room->m_game->world();
