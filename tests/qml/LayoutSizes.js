@@ -26,3 +26,18 @@ function sweep() {
 
 // A few sizes for tests that only take screenshots or walk many screens.
 var shots = [[360, 640], [640, 360], [732, 411], [800, 1280]]
+
+// Lays out every row, column, grid and list under the item at once, inner ones first, so a test
+// can read the geometry of a new size without waiting for a frame.
+function settle(item) {
+    for (var pass = 0; pass < 2; ++pass)
+        forceLayouts(item)
+}
+
+function forceLayouts(item) {
+    var kids = item.children
+    for (var i = 0; i < kids.length; ++i)
+        forceLayouts(kids[i])
+    if (typeof item.forceLayout === "function")
+        item.forceLayout()
+}
