@@ -7,9 +7,12 @@
 #include "UIcontrols/SoundBtn.h"
 #include "platform/gui/AdsCalls.h"
 #include "platform/gui/DesktopAds.h"
+#include "platform/gui/LocalStore.h"
 #include "platform/gui/QtAudio.h"
 
+#include <QCommandLineParser>
 #include <QDateTime>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -46,6 +49,26 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Torvane"));
     QGuiApplication::setApplicationName(QStringLiteral("Torvane"));
+
+    // A window can keep its preferences and saved games in a folder of its own, so two windows
+    // on one machine can play online against each other as two players.
+    QCommandLineParser args;
+    args.addHelpOption();
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral(
+            "Keep the preferences and saved games in <dir> instead of the usual folder."),
+        QStringLiteral("dir"));
+    args.addOption(dataDir);
+    args.process(app);
+    if (args.isSet(dataDir)) {
+        const QString dir = QDir(args.value(dataDir)).absolutePath();
+        if (!QDir().mkpath(dir)) {
+            qCritical("cannot make the data folder %s", qPrintable(dir));
+            return 1;
+        }
+        LocalStore::setRootDir(dir);
+    }
 
     for (const char* f : {":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf",
                           ":/fonts/Roboto-Bold.ttf", ":/fonts/TorvaneIcons.ttf"})
