@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TorvanePlugin)
@@ -28,11 +29,33 @@ Q_LOGGING_CATEGORY(lcStartup, "torvane.startup", QtWarningMsg)
 namespace {
 
 QQmlEngine* g_engine = nullptr;
+QWindow* g_window = nullptr;
 
+QScreen* gameScreen()
+{
+    return g_window && g_window->screen() ? g_window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The screen's DPI in its own pixels. Qt reports the physical DPI in device-independent pixels,
+// which it has already scaled by the device pixel ratio.
 double screenDpi()
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->physicalDotsPerInch() : 160.0;
+    const QScreen* s = gameScreen();
+    return s ? s->physicalDotsPerInch() * s->devicePixelRatio() : 160.0;
+}
+
+// The scale follows the window to another screen and a screen whose DPI changes.
+void followScreen(QWindow* window)
+{
+    g_window = window;
+    auto watch = [](QScreen* screen) {
+        if (screen)
+            QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, screen,
+                             &Kavo::notifyScaleChanged);
+        Kavo::notifyScaleChanged();
+    };
+    QObject::connect(window, &QWindow::screenChanged, window, watch);
+    watch(window->screen());
 }
 
 void retranslate()
@@ -86,6 +109,7 @@ int main(int argc, char* argv[])
     LangChanger::settle(LangChanger::deviceLanguage());
 
     QQuickView view;
+    followScreen(&view);
     g_engine = view.engine();
     g_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     LangChanger::setRetranslate(&retranslate);
@@ -116,6 +140,7 @@ int main(int argc, char* argv[])
 #endif
 
     const int rc = QGuiApplication::exec();
+    g_window = nullptr;
     LangChanger::setRetranslate(nullptr);
     g_engine = nullptr;
     SoundBtn::setAudio(nullptr);
