@@ -130,32 +130,18 @@ TEST_F(LocalStoreTest, WindowsWritingAtOnceLoseNothing)
         env.insert("TORVANE_WRITER_NAME", QString("w%1_").arg(w));
         env.insert("TORVANE_WRITER_KEYS", QString::number(kKeys));
         p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_also_run_disabled_tests",
-                  "--gtest_filter=LocalStoreWriter.DISABLED_WritesItsKeys"});
+        p->start(QCoreApplication::applicationFilePath(), {"--store-writer"});
         windows.push_back(std::move(p));
     }
     for (auto& p : windows) {
         ASSERT_TRUE(p->waitForFinished(60000));
-        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().constData();
+        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
     }
     LocalStore::closeAll();
     LocalStore* s = LocalStore::open("Torvane");
     for (int w = 0; w < kWindows; ++w)
         for (int k = 0; k < kKeys; ++k)
             EXPECT_EQ(s->value(QString("w%1_%2").arg(w).arg(k)).toInt(-1), k) << w << " " << k;
-}
-
-// One window of the test above, run as its own process.
-TEST(LocalStoreWriter, DISABLED_WritesItsKeys)
-{
-    const QString folder = qEnvironmentVariable("TORVANE_WRITER_DIR");
-    ASSERT_FALSE(folder.isEmpty());
-    LocalStore::setRootDir(folder);
-    const QString name = qEnvironmentVariable("TORVANE_WRITER_NAME");
-    const int keys = qEnvironmentVariable("TORVANE_WRITER_KEYS").toInt();
-    for (int k = 0; k < keys; ++k)
-        ASSERT_TRUE(LocalStore::open("Torvane")->setValue(name + QString::number(k), k));
 }
 
 TEST_F(LocalStoreTest, RefusedWriteKeepsTheValueForTheRun)
