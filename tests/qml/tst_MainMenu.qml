@@ -210,8 +210,10 @@ Item {
                     layOut(sweep[s][0], sweep[s][1])
                     checkLayout(codes[c] + " " + sweep[s][0] + "x" + sweep[s][1])
                 }
+                // The same after a real frame, with the screenshots.
                 for (s = 0; s < sizes.length; ++s) {
                     setSize(sizes[s][0], sizes[s][1])
+                    checkLayout(codes[c] + " " + sizes[s][0] + "x" + sizes[s][1] + " drawn")
                     shot("ScrMainMenu_" + codes[c] + "_" + sizes[s][0] + "x" + sizes[s][1])
                 }
             }
