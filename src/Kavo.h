@@ -19,8 +19,9 @@ Q_SIGNALS:
 };
 
 // The global state of the app: the running game, the two online connections, the service client,
-// the swipe guard and the interface scale. The root view owns the slots; the model reaches the
-// running game through them.
+// the swipe guard and the interface scale. The root view owns the slots; the screens and the
+// online objects read them. The running game's decisions go to the game-room connection while
+// both are set.
 class Kavo
 {
 public:

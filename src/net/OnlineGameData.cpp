@@ -14,77 +14,78 @@ void OnlineGameData::close()
     m_connection = nullptr;
 }
 
-void OnlineGameData::send(const QString& type, const QVariantList& values)
+void OnlineGameData::send(RoomMessage type, const QVariantList& values)
 {
     if (!m_connection || !m_connection->isConnected())
         return;
-    m_connection->send(type, values);
+    m_connection->send(RoomMessages::name(type), values);
+}
+
+void OnlineGameData::decided(RoomMessage type, const QVariantList& values)
+{
+    send(type, values);
 }
 
 void OnlineGameData::sendSetSci(const Science& s)
 {
-    send(QStringLiteral("setsc"),
-         {qint32(s.PopulationDense->BusyMen()), qint32(s.Monetary->BusyMen()),
-          qint32(s.PopGrowth->BusyMen()), qint32(s.WarTech->BusyMen()),
-          qint32(s.Agriculture->BusyMen()), qint32(s.Scientific->BusyMen())});
+    send(RoomMessage::SetScience, s.allocationValues());
 }
 
 void OnlineGameData::sendSetWL(const WarlordInfo& w)
 {
-    send(QStringLiteral("setwl"), {qint32(w.ID()), qint32(w.Action()), qint32(w.Target()),
-                                   qint32(w.Soldiers()), qint32(w.Ships())});
+    send(RoomMessage::SetWarlord, w.ordersValues());
 }
 
 void OnlineGameData::sendBuyScientists(int n)
 {
-    send(QStringLiteral("buysc"), {qint32(n)});
+    send(RoomMessage::BuyScientists, {qint32(n)});
 }
 void OnlineGameData::sendBuySoldiers(int n)
 {
-    send(QStringLiteral("buysol"), {qint32(n)});
+    send(RoomMessage::BuySoldiers, {qint32(n)});
 }
 void OnlineGameData::sendBuyShips(int n)
 {
-    send(QStringLiteral("buysh"), {qint32(n)});
+    send(RoomMessage::BuyShips, {qint32(n)});
 }
 void OnlineGameData::sendFireScientists(int n)
 {
-    send(QStringLiteral("firesc"), {qint32(n)});
+    send(RoomMessage::FireScientists, {qint32(n)});
 }
 void OnlineGameData::sendFireSoldiers(int n)
 {
-    send(QStringLiteral("firesol"), {qint32(n)});
+    send(RoomMessage::FireSoldiers, {qint32(n)});
 }
 void OnlineGameData::sendSellShips(int n)
 {
-    send(QStringLiteral("sellsh"), {qint32(n)});
+    send(RoomMessage::SellShips, {qint32(n)});
 }
 
 void OnlineGameData::sendBuyWarlord(int id, int age, int skill, int speed, const QString& name)
 {
-    send(QStringLiteral("buywl"), {qint32(id), qint32(age), qint32(skill), qint32(speed), name});
+    send(RoomMessage::BuyWarlord, {qint32(id), qint32(age), qint32(skill), qint32(speed), name});
 }
 
 void OnlineGameData::sendFireWarlord(int id)
 {
-    send(QStringLiteral("firewl"), {qint32(id)});
+    send(RoomMessage::FireWarlord, {qint32(id)});
 }
 void OnlineGameData::sendTurnDone()
 {
-    send(QStringLiteral("done"));
+    send(RoomMessage::Done);
 }
 void OnlineGameData::sendForceTurn()
 {
-    send(QStringLiteral("forceturn"));
+    send(RoomMessage::ForceTurn);
 }
 void OnlineGameData::sendStart()
 {
-    send(QStringLiteral("start"));
+    send(RoomMessage::Start);
 }
 
 void OnlineGameData::sendChatMessage(const QString& text)
 {
     if (text.isEmpty())
         return;
-    send(QStringLiteral("chat"), {text});
+    send(RoomMessage::Chat, {text});
 }

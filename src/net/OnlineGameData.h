@@ -3,14 +3,16 @@
 #include <QString>
 #include <QVariant>
 
+#include "GameLogic/DecisionPort.h"
+
 class ServiceConnection;
 class Science;
 class WarlordInfo;
 
 // The connection to the current game room, from the waiting room to the end of an online game.
 // The senders mirror the player's decisions to the room; each does nothing unless the connection
-// exists and is up.
-class OnlineGameData : public QObject
+// exists and is up. It is the running game's port to the room.
+class OnlineGameData : public QObject, public DecisionPort
 {
     Q_OBJECT
 
@@ -19,6 +21,8 @@ public:
     explicit OnlineGameData(ServiceConnection* connection, QObject* parent = nullptr);
 
     void close();
+
+    void decided(RoomMessage type, const QVariantList& values) override;
 
     void sendSetSci(const Science& science);
     void sendSetWL(const WarlordInfo& commander);
@@ -36,7 +40,7 @@ public:
     void sendChatMessage(const QString& text);
 
 private:
-    void send(const QString& type, const QVariantList& values = {});
+    void send(RoomMessage type, const QVariantList& values = {});
 
     ServiceConnection* m_connection = nullptr;
 };
