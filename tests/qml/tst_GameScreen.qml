@@ -42,6 +42,8 @@ Item {
             top.width = w
             top.height = h
             LayoutSizes.settle(top)
+            // The tab bar reads the stage, which has its new size already.
+            compare(find("MainTabs").stage.width, w)
         }
         function shot(tag) {
             grabImage(top).save(screenshotDir + "/" + tag + ".png")
