@@ -142,6 +142,12 @@ double Kavo::scale()
 void Kavo::setDpiSource(double (*source)())
 {
     slots_().dpiSource = source;
+    notifyScaleChanged();
+}
+
+void Kavo::notifyScaleChanged()
+{
+    Q_EMIT notices()->scaleChanged();
 }
 
 void Kavo::reset()
