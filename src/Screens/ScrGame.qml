@@ -10,7 +10,6 @@ ScrGameBase {
     mainTabs: tabBar
     askBeforeBack: function() { screen.onBack() }
 
-    readonly property string layouts: "Screens/GameScreenLayouts/"
     readonly property var game: KavoGlobal.game
     readonly property var cntr: game ? game.curCountry : null
     // Tabs made at their first showing stay for the life of the screen.
@@ -18,9 +17,6 @@ ScrGameBase {
     property bool hiringSeen: false
     property bool scienceSeen: false
 
-    function hasFile(file) {
-        return KavoGlobal.app ? KavoGlobal.app.moduleFileExists(file) : false
-    }
     function follow(tab) {
         // A lost connection stays on screen until the player leaves.
         if (screen.state !== "connection_error")
@@ -105,8 +101,7 @@ ScrGameBase {
             objectName: "mapLoader"
             parent: firstSlot
             anchors.fill: parent
-            active: screen.hasFile(screen.layouts + "MapLayout.qml")
-            source: active ? "GameScreenLayouts/MapLayout.qml" : ""
+            source: "GameScreenLayouts/MapLayout.qml"
             visible: mainGr.st === "map" || mainGr.st === "map_warlords"
             onLoaded: screen.mapLayout = item
         }
@@ -115,8 +110,7 @@ ScrGameBase {
             objectName: "infoLoader"
             parent: firstSlot
             anchors.fill: parent
-            active: screen.hasFile(screen.layouts + "InfoLayout.qml")
-            source: active ? "GameScreenLayouts/InfoLayout.qml" : ""
+            source: "GameScreenLayouts/InfoLayout.qml"
             visible: mainGr.st === "info" || mainGr.st === "info_hiring"
             onLoaded: screen.infoLayout = item
         }
@@ -125,7 +119,7 @@ ScrGameBase {
             objectName: "wlLoader"
             parent: mainGr.st === "map_warlords" ? secondSlot : firstSlot
             anchors.fill: parent
-            active: screen.warlordsSeen && screen.hasFile(screen.layouts + "WarlordLayout.qml")
+            active: screen.warlordsSeen
             source: active ? "GameScreenLayouts/WarlordLayout.qml" : ""
             visible: mainGr.st === "warlords" || mainGr.st === "map_warlords"
             onLoaded: screen.wlLayout = item
@@ -135,7 +129,7 @@ ScrGameBase {
             objectName: "hireLoader"
             parent: mainGr.st === "info_hiring" ? secondSlot : firstSlot
             anchors.fill: parent
-            active: screen.hiringSeen && screen.hasFile(screen.layouts + "HireLayout.qml")
+            active: screen.hiringSeen
             source: active ? "GameScreenLayouts/HireLayout.qml" : ""
             visible: mainGr.st === "hiring" || mainGr.st === "info_hiring"
         }
@@ -144,7 +138,7 @@ ScrGameBase {
             objectName: "scienceLoader"
             parent: firstSlot
             anchors.fill: parent
-            active: screen.scienceSeen && screen.hasFile(screen.layouts + "ScienceLayout.qml")
+            active: screen.scienceSeen
             source: active ? "GameScreenLayouts/ScienceLayout.qml" : ""
             visible: mainGr.st === "science"
         }
@@ -317,7 +311,6 @@ ScrGameBase {
                     objectName: "saveBtn"
                     width: 220
                     visible: !screen.online && bottomBar.isSaveVisible(tabBar.currentState)
-                    enabled: screen.hasFile("UIcontrols/Popups/PopupSaveLoad.qml")
                     text: qsTrId("GS_Save")
                     onClicked: {
                         screen.hideAskBack()
