@@ -8,6 +8,8 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/WarlordInfo.h"
 #include "KavoView.h"
+#include "Screens/GameScreenLayouts/ScienceRenderer.h"
+#include "Screens/GameScreenLayouts/WarlordLayout.h"
 #include "StandInModule.h"
 #include "UIcontrols/GameBottomBar.h"
 #include "UIcontrols/GameTabBar.h"
@@ -24,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 
 #include <memory>
 #include <stdexcept>
@@ -275,6 +278,71 @@ TEST_F(ScrGameTest, NextTurnHandsTheWorldToTheMapAndRefreshesTheLog)
     EXPECT_EQ(mainMap->property("world").value<QObject*>(), game->world());
     EXPECT_EQ(infoTab->property("refreshed").toInt(), 1);
     EXPECT_EQ(ScrGame::turnTimer(), g_now);
+}
+
+// Every item of that type under the item, in the item tree (delegates are not QObject children).
+template <class T>
+QList<T*> itemsOf(QQuickItem* item)
+{
+    QList<T*> out;
+    if (auto* t = qobject_cast<T*>(item))
+        out << t;
+    for (QQuickItem* child : item->childItems())
+        out << itemsOf<T>(child);
+    return out;
+}
+
+TEST_F(ScrGameTest, APressKeepsEveryTabsRowsAndTheCommanderSelection)
+{
+    // With every tab made, a press passes through the computer turns and the year: the tabs
+    // follow the current country once, keep the panels they made, and the selected commander
+    // stays selected while it is still there.
+    Game* game = startGame(1);
+    Country* me = game->curCountry();
+    me->eco->setMoney(100000);
+    WarlordInfo* kept = me->BuyWarLord(101, 20, 2, 3, "A");
+    ASSERT_TRUE(kept);
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    for (const char* tab : {"info", "hiring", "science", "warlords"})
+        screen->mainTabs()->setCurrentState(QString::fromLatin1(tab));
+    auto* wl = qobject_cast<WarlordLayout*>(screen->wlLayout());
+    ASSERT_TRUE(wl);
+    wl->setUnits(0);
+    ASSERT_EQ(wl->selectedWarlord(), kept);
+    const QList<ScienceRenderer*> panels = itemsOf<ScienceRenderer>(screen);
+    ASSERT_EQ(panels.size(), 6);
+    const QList<GameTab*> tabs = itemsOf<GameTab>(screen);
+    ASSERT_GE(tabs.size(), 3);
+    // The neighbour rows of the map tab, the player's own first.
+    auto neighbourRows = [&] {
+        QList<QQuickItem*> rows;
+        auto* list = screen->findChild<QQuickItem*>(QStringLiteral("neibRows"));
+        for (QQuickItem* i : itemsOf<QQuickItem>(list))
+            if (i->property("neibName").isValid())
+                rows << i;
+        return rows;
+    };
+    const QList<QQuickItem*> neighbours = neighbourRows();
+    ASSERT_FALSE(neighbours.isEmpty());
+    std::vector<std::unique_ptr<QSignalSpy>> rebinds;
+    for (GameTab* t : tabs)
+        rebinds.push_back(std::make_unique<QSignalSpy>(t, &GameTab::cntrChanged));
+
+    for (int press = 0; press < 3; ++press) {
+        g_now += 1000;
+        ASSERT_TRUE(barOf(screen)->endTurn());
+        ASSERT_EQ(game->curCountry(), me);
+        EXPECT_EQ(itemsOf<ScienceRenderer>(screen), panels) << press;
+        EXPECT_EQ(wl->selectedWarlord(), kept) << press;
+        EXPECT_EQ(wl->selected(), 0);
+        EXPECT_EQ(neighbourRows(), neighbours);
+        EXPECT_EQ(neighbours[0]->property("neibName").toString(), me->Name());
+        for (auto& spy : rebinds)
+            EXPECT_EQ(spy->count(), 0) << "the same country is not shown anew";
+    }
+    for (ScienceRenderer* p : panels)
+        EXPECT_NE(p->branch(), nullptr);
 }
 
 TEST_F(ScrGameTest, GameOverDuringTheTurnHandsOverOnceAndLeavesTheOldScreenAlone)

@@ -42,13 +42,14 @@ ScienceLayoutBase {
             id: content
             objectName: "content"
             width: scroller.width
+            // Six panels for the life of the tab: a new turn hands them new branches.
             Repeater {
-                model: sci.branches
+                model: 6
                 ScienceRenderer {
                     id: branchPanel
-                    required property var modelData
                     required property int index
-                    branch: branchPanel.modelData
+                    branch: branchPanel.index < sci.branches.length ? sci.branches[branchPanel.index]
+                                                                    : null
                     tubeColor: sci.tints[branchPanel.index]
                     freeScientists: sci.eco ? sci.eco.scientists : 0
                     width: content.width / content.columns
