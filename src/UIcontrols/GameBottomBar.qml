@@ -55,21 +55,22 @@ GameBottomBarBase {
             color: bar.cntr ? bar.countryColor(bar.cntr.ID) : "transparent"
             border { color: Colors.c50; width: 1 }
         }
-        Text {
-            id: infoLbl
-            objectName: "infoLbl"
+        // The money with the year under it, at every width.
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            text: bar.eco ? bar.moneyText(bar.eco.money) : ""
-            color: Colors.c50
-            font { family: "Roboto"; pixelSize: 15; weight: Font.Bold }
-        }
-        Text {
-            objectName: "yearLbl"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: bar.infoType === "full"
-            text: bar.game ? qsTrId("GS_Year").arg(bar.game.curYear) : ""
-            color: Colors.c100
-            font { family: "Roboto"; pixelSize: 14 }
+            Text {
+                id: infoLbl
+                objectName: "infoLbl"
+                text: bar.eco ? bar.moneyText(bar.eco.money) : ""
+                color: Colors.c50
+                font { family: "Roboto"; pixelSize: 15; weight: Font.Bold }
+            }
+            Text {
+                objectName: "yearLbl"
+                text: bar.game ? qsTrId("GS_Year").arg(bar.game.curYear) : ""
+                color: Colors.c100
+                font { family: "Roboto"; pixelSize: 12 }
+            }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

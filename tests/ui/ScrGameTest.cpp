@@ -617,6 +617,29 @@ TEST_F(ScrGameTest, TurnClockIsSharedAndRestartedByEveryNewScreen)
     EXPECT_EQ(ScrGame::turnTimeLeft(), 0);
 }
 
+TEST_F(ScrGameTest, TheBarShowsTheYearAtEveryWidth)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    Game* game = startGame(1);
+    QQuickWindow window;
+    view->setParentItem(window.contentItem());
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    auto* bar = barOf(screen);
+    auto* year = screen->findChild<QQuickItem*>(QStringLiteral("yearLbl"));
+    ASSERT_TRUE(year);
+    for (int width : {240, 360, 640, 800}) {
+        window.resize(width, 640);
+        view->setSize(QSizeF(width, 640));
+        ASSERT_FALSE(window.grabWindow().isNull()); // lays the bar out
+        EXPECT_TRUE(year->isVisible()) << width;
+        EXPECT_TRUE(year->property("text").toString().contains(QString::number(game->curYear())));
+        const QRectF r = year->mapRectToItem(bar, QRectF(0, 0, year->width(), year->height()));
+        EXPECT_TRUE(QRectF(0, 0, bar->width(), bar->height()).contains(r)) << width;
+    }
+    view->setParentItem(nullptr);
+}
+
 // A hot-seat game played for a turn, drawn at the three phone sizes (the pictures go beside the
 // view tests' ones): the cover for the second player, then the board behind it.
 TEST_F(ScrGameTest, PlayedTurnScreenshots)
