@@ -27,8 +27,6 @@ T.Slider {
             PropertyChanges { target: control; opacity: 0.5 }
             PropertyChanges { target: lTrack; color: Colors.c700 }
             PropertyChanges { target: rTrack; color: Colors.c900 }
-            PropertyChanges { target: thumb; visible: false }
-            PropertyChanges { target: disabledDot; visible: true }
         }
     ]
 
@@ -97,7 +95,7 @@ T.Slider {
         }
         Rectangle {
             id: disabledDot
-            visible: false
+            visible: !control.enabled
             width: 16; height: 16; radius: 8
             x: bg.fill - 8
             anchors.verticalCenter: parent.verticalCenter
@@ -108,6 +106,9 @@ T.Slider {
     handle: HSliderThumbSkin {
         id: thumb
         objectName: "thumb"
+        // A binding, not a state's change: a state entered while the slider is hidden would
+        // keep the thumb hidden for good.
+        visible: control.enabled
         x: control.visualPosition * (control.width - width)
         y: (control.height - height) / 2
         pressed: dragArea.dragging

@@ -33,6 +33,14 @@ Item {
         }
     }
 
+    // A tab that is not shown, with a slider of each kind.
+    Item {
+        id: hiddenTab
+        visible: false
+        HSliderSkin { id: hiddenPlain; width: 228; from: 0; to: 10 }
+        FatHSlider { id: hiddenFat; y: 60; width: 228; from: 0; to: 10 }
+    }
+
     Component {
         id: shortLived
         FatHSlider { width: 228; from: 0; to: 10 }
@@ -103,6 +111,20 @@ Item {
             verify(!findChild(off, "caption").visible)
             verify(!findChild(off, "valueLabel").visible)
             verify(findChild(fat, "caption").visible)
+        }
+
+        function test_aThumbComesBackWhenTheSliderCanBeUsedAgain() {
+            // Disabled and enabled again while its tab was hidden (a turn that emptied the purse
+            // and filled it again), the slider shows its thumb once the tab is shown.
+            var sliders = [hiddenPlain, hiddenFat]
+            for (var i = 0; i < sliders.length; ++i) {
+                sliders[i].enabled = false
+                sliders[i].enabled = true
+            }
+            hiddenTab.visible = true
+            for (i = 0; i < sliders.length; ++i)
+                verify(findChild(sliders[i], "thumb").visible, sliders[i].objectName)
+            hiddenTab.visible = false
         }
 
         function test_screenshots() {
