@@ -248,11 +248,12 @@ ScrGameBase {
                 color: Colors.c200
                 font { family: "Roboto"; pixelSize: 18 }
             }
-            Rectangle {
+            Image {
+                objectName: "coverFlag"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 60; height: 40; radius: 3
-                color: screen.cntr ? bottomBar.countryColor(screen.cntr.ID) : "transparent"
-                border { color: Colors.c50; width: 1 }
+                width: 72; height: 48
+                source: screen.cntr ? "qrc:/flags/f" + screen.cntr.ID + ".svg" : ""
+                sourceSize: Qt.size(144, 96)
             }
             Text {
                 objectName: "coverRuler"

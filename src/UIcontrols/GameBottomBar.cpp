@@ -4,7 +4,6 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/Science.h"
 #include "GameLogic/WarlordInfo.h"
-#include "GameLogic/torUtils.h"
 #include "Kavo.h"
 #include "KavoView.h"
 #include "Screens/ScrGame.h"
@@ -91,13 +90,6 @@ void GameBottomBar::freeAllUnits()
 bool GameBottomBar::isSaveVisible(const QString& tabName)
 {
     return tabName != QLatin1String("science") && !Kavo::game_connection();
-}
-
-QColor GameBottomBar::countryColor(int id)
-{
-    if (id < 0 || std::size_t(id) >= torUtils::EtalonCountryIntColors.size())
-        return QColor(Qt::transparent);
-    return QColor::fromRgba(QRgb(torUtils::EtalonCountryIntColors[std::size_t(id)]));
 }
 
 QString GameBottomBar::moneyText(int money)

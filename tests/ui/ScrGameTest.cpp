@@ -242,6 +242,13 @@ TEST_F(ScrGameTest, HotSeatCoverHidesTheBoardBetweenTwoPlayers)
     EXPECT_TRUE(barOf(screen)->endTurn());
     EXPECT_EQ(game->curTurn(), 2);
     EXPECT_TRUE(screen->coverVisible()) << "shown for the second player";
+    // The cover and the bar show the flag of the country whose turn it is.
+    for (const char* name : {"coverFlag", "flag"}) {
+        auto* flag = screen->findChild<QQuickItem*>(QString::fromLatin1(name));
+        ASSERT_TRUE(flag) << name;
+        EXPECT_EQ(flag->property("source").toUrl(), QUrl("qrc:/flags/f2.svg")) << name;
+        EXPECT_EQ(flag->property("status").toInt(), 1) << name << ": the picture is there";
+    }
     screen->hideCover();
     g_now += 500;
     EXPECT_TRUE(barOf(screen)->endTurn());
