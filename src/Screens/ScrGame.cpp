@@ -10,7 +10,11 @@
 #include "net/OnlineGameData.h"
 #include "platform/gui/AdsCalls.h"
 
+#include <QMouseEvent>
+#include <QTouchEvent>
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -39,6 +43,7 @@ ScrGame::ScrGame(QQuickItem* parent) : BaseScreen(parent)
     connect(Kavo::notices(), &KavoNotices::gameConnectionChanged, this, &ScrGame::panelsChanged);
     connect(this, &BaseScreen::screenLeft, this, &ScrGame::onRemoved);
     connect(this, &QQuickItem::stateChanged, this, &ScrGame::panelsChanged);
+    setFiltersChildMouseEvents(true);
     // Every new game screen restarts the turn clock.
     shared().turnTimer = now();
 }
@@ -80,6 +85,81 @@ qint64 ScrGame::turnTimeLeft()
 int ScrGame::timerWidthFor(qint64 left)
 {
     return left > 0 ? int(qRound(0.0024 * double(left))) : 0;
+}
+
+int ScrGame::swipeFor(QPointF travel, QSizeF screen)
+{
+    if (std::abs(travel.x()) <= screen.width() / 2 || std::abs(travel.y()) >= screen.height() / 10)
+        return 0;
+    return travel.x() < 0 ? -1 : 1;
+}
+
+bool ScrGame::childMouseEventFilter(QQuickItem* item, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        swipeBegin(static_cast<QMouseEvent*>(event)->scenePosition());
+        break;
+    case QEvent::MouseMove:
+        swipeMove();
+        break;
+    case QEvent::MouseButtonRelease:
+        swipeEnd(static_cast<QMouseEvent*>(event)->scenePosition());
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        // One finger swipes; a second one makes it something else.
+        if (touch->pointCount() != 1) {
+            m_swipeFrom.reset();
+            break;
+        }
+        const QEventPoint& p = touch->points().first();
+        if (p.state() == QEventPoint::Pressed)
+            swipeBegin(p.scenePosition());
+        else if (p.state() == QEventPoint::Released)
+            swipeEnd(p.scenePosition());
+        else
+            swipeMove();
+        break;
+    }
+    case QEvent::TouchCancel:
+    case QEvent::UngrabMouse:
+        m_swipeFrom.reset();
+        break;
+    default:
+        break;
+    }
+    return BaseScreen::childMouseEventFilter(item, event);
+}
+
+void ScrGame::swipeBegin(QPointF scenePos)
+{
+    m_swipeFrom.reset();
+    if (!m_mainArea || !m_mainArea->isVisible() || Kavo::noSwipe())
+        return;
+    if (m_mainArea->contains(m_mainArea->mapFromScene(scenePos)))
+        m_swipeFrom = scenePos;
+}
+
+void ScrGame::swipeMove()
+{
+    // A slider or a map drag raised the guard after the press: this is no swipe.
+    if (Kavo::noSwipe())
+        m_swipeFrom.reset();
+}
+
+void ScrGame::swipeEnd(QPointF scenePos)
+{
+    if (!m_swipeFrom)
+        return;
+    const QPointF from = *m_swipeFrom;
+    m_swipeFrom.reset();
+    if (Kavo::noSwipe() || !m_mainTabs || m_cover || m_askBack || m_wait)
+        return;
+    if (const int dir = swipeFor(scenePos - from, size()))
+        m_mainTabs->swipe(dir);
 }
 
 void ScrGame::setMainTabs(GameTabBar* t)

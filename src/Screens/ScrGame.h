@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <optional>
+
 class Game;
 
 // The screen a game is played on: the tab bar, the selected tab's content, the bottom bar, and
@@ -17,6 +19,8 @@ class ScrGame : public BaseScreen
     QML_NAMED_ELEMENT(ScrGameBase)
 
     Q_PROPERTY(GameTabBar* mainTabs READ mainTabs WRITE setMainTabs NOTIFY tabsChanged)
+    // The tabs' content, where a swipe moves to the next or the previous tab.
+    Q_PROPERTY(QQuickItem* mainArea MEMBER m_mainArea NOTIFY tabsChanged)
     // The tabs, once their views are loaded (none while a tab is not part of this build).
     Q_PROPERTY(QQuickItem* mapLayout READ mapLayout WRITE setMapLayout NOTIFY tabsChanged)
     Q_PROPERTY(QQuickItem* infoLayout READ infoLayout WRITE setInfoLayout NOTIFY tabsChanged)
@@ -79,6 +83,10 @@ public:
     Q_INVOKABLE static qint64 turnTimeLeft();
     // The timer bar's width for the time left: 240 px at the start of a turn, 0 at its end.
     static int timerWidthFor(qint64 left);
+    // Whether a finger's travel over the tabs is a swipe: -1 leftwards (to the next tab), +1
+    // rightwards (to the previous one), 0 none. It must cross more than half the screen's width
+    // and drift less than a tenth of its height.
+    static int swipeFor(QPointF travel, QSizeF screen);
 
 Q_SIGNALS:
     void tabsChanged();
@@ -88,6 +96,8 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    // Watches, without taking them, the presses and releases on the tabs for swipes.
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
     void onRemoved();
@@ -95,6 +105,9 @@ private:
     void setAskBack(bool v);
     void setWait(bool v);
     void setForceTurn(bool enabled, int width);
+    void swipeBegin(QPointF scenePos);
+    void swipeMove();
+    void swipeEnd(QPointF scenePos);
 
     Game* game() const;
     // The map tab's map view, as its property or by its name.
@@ -104,6 +117,9 @@ private:
     QPointer<QQuickItem> m_mapLayout;
     QPointer<QQuickItem> m_infoLayout;
     QPointer<QQuickItem> m_wlLayout;
+    QQuickItem* m_mainArea = nullptr;
+    // A swipe that may be under way: where it began; none once a drag holds swipes off.
+    std::optional<QPointF> m_swipeFrom;
     QPointer<Game> m_game;
     QMetaObject::Connection m_nextTurn, m_gameOver;
     bool m_listening = false;

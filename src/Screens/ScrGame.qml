@@ -8,6 +8,7 @@ ScrGameBase {
     objectName: "ScrGame"
 
     mainTabs: tabBar
+    mainArea: mainGr
     askBeforeBack: function() { screen.onBack() }
 
     readonly property var game: KavoGlobal.game

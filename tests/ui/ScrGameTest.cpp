@@ -27,6 +27,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>
@@ -644,6 +645,56 @@ TEST_F(ScrGameTest, TheBarShowsTheYearAtEveryWidth)
         const QRectF r = year->mapRectToItem(bar, QRectF(0, 0, year->width(), year->height()));
         EXPECT_TRUE(QRectF(0, 0, bar->width(), bar->height()).contains(r)) << width;
     }
+    view->setParentItem(nullptr);
+}
+
+TEST_F(ScrGameTest, ASwipeIsALongLevelTravel)
+{
+    const QSizeF screen(360, 640);
+    const struct
+    {
+        QPointF travel;
+        int dir;
+    } cases[] = {
+        {{-181, 0}, -1}, {{181, 0}, 1},   {{-180, 0}, 0}, {{-300, 63.9}, -1},
+        {{-300, 64}, 0}, {{300, -63}, 1}, {{0, -400}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrGame::swipeFor(c.travel, screen), c.dir)
+            << c.travel.x() << "," << c.travel.y();
+}
+
+TEST_F(ScrGameTest, SwipingOverTheTabsMovesBetweenThem)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    startGame(1);
+    QQuickWindow window;
+    window.resize(360, 640);
+    view->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->mainTabs()->setCurrentState(QStringLiteral("info"));
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(&window, from + (to - from) * i / 8);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    drag({330, 300}, {40, 310});
+    EXPECT_EQ(screen->state(), "hiring") << "leftwards: the next tab";
+    drag({40, 300}, {330, 300});
+    EXPECT_EQ(screen->state(), "info") << "rightwards: the previous tab";
+    drag({330, 300}, {200, 300});
+    EXPECT_EQ(screen->state(), "info") << "too short";
+    drag({330, 200}, {40, 400});
+    EXPECT_EQ(screen->state(), "info") << "too steep";
+    // While a drag holds swipes off (a slider, a map that moves), the tabs stay.
+    Kavo::setNoSwipe(true);
+    drag({330, 300}, {40, 300});
+    Kavo::setNoSwipe(false);
+    EXPECT_EQ(screen->state(), "info");
     view->setParentItem(nullptr);
 }
 
