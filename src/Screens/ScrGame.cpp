@@ -170,27 +170,18 @@ void ScrGame::setMainTabs(GameTabBar* t)
     Q_EMIT tabsChanged();
 }
 
-#define TOR_TAB_SETTER(setter, member)                                                             \
-    void ScrGame::setter(QQuickItem* t)                                                            \
+#define TOR_TAB_SETTER(setter, type, member)                                                       \
+    void ScrGame::setter(type* t)                                                                  \
     {                                                                                              \
         if (member == t)                                                                           \
             return;                                                                                \
         member = t;                                                                                \
         Q_EMIT tabsChanged();                                                                      \
     }
-TOR_TAB_SETTER(setMapLayout, m_mapLayout)
-TOR_TAB_SETTER(setInfoLayout, m_infoLayout)
-TOR_TAB_SETTER(setWlLayout, m_wlLayout)
+TOR_TAB_SETTER(setNeibList, NeibList, m_neibList)
+TOR_TAB_SETTER(setMainMap, MapControl, m_mainMap)
+TOR_TAB_SETTER(setWlLayout, WarlordLayout, m_wlLayout)
 #undef TOR_TAB_SETTER
-
-QObject* ScrGame::mainMap() const
-{
-    if (!m_mapLayout)
-        return nullptr;
-    if (auto* map = m_mapLayout->property("mainMap").value<QObject*>())
-        return map;
-    return m_mapLayout->findChild<QObject*>(QStringLiteral("MainMap"));
-}
 
 Game* ScrGame::game() const
 {
@@ -226,14 +217,13 @@ void ScrGame::onNextTurn()
     Game* g = game();
     if (!g)
         return;
-    // The map tab lists the new current country's neighbours and shows the world afresh.
-    if (m_mapLayout)
-        m_mapLayout->setProperty("cntr", QVariant::fromValue(g->curCountry()));
-    if (QObject* map = mainMap())
-        map->setProperty("world", QVariant::fromValue(g->world()));
+    // The map tab lists the new current country's neighbours and shows the world afresh; the
+    // info tab refreshes its events at "next_turn" by itself.
+    if (m_neibList)
+        m_neibList->setCntr(g->curCountry());
+    if (m_mainMap)
+        m_mainMap->setWorld(g->world());
     setCover(g->playersNum() > 1);
-    if (m_infoLayout)
-        QMetaObject::invokeMethod(m_infoLayout, "onNextTurn");
     shared().turnTimer = now();
 }
 
@@ -337,7 +327,7 @@ void ScrGame::tick()
     if (!m_wait || !room)
         return;
     // Only the room's host may force a turn; the room tells who that is.
-    const bool host = room->property("canStart").toBool();
+    const bool host = room->canStart();
     if (!host || state() == QLatin1String("connection_error")) {
         setForceTurn(false, m_timerWidth);
         return;

@@ -1,6 +1,9 @@
 #pragma once
 #include "Screens/BaseScreen.h"
+#include "Screens/GameScreenLayouts/WarlordLayout.h"
 #include "UIcontrols/GameTabBar.h"
+#include "UIcontrols/MapControl.h"
+#include "UIcontrols/NeibList.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -21,10 +24,11 @@ class ScrGame : public BaseScreen
     Q_PROPERTY(GameTabBar* mainTabs READ mainTabs WRITE setMainTabs NOTIFY tabsChanged)
     // The tabs' content, where a swipe moves to the next or the previous tab.
     Q_PROPERTY(QQuickItem* mainArea MEMBER m_mainArea NOTIFY tabsChanged)
-    // The tabs, once their views are loaded (none while a tab is not part of this build).
-    Q_PROPERTY(QQuickItem* mapLayout READ mapLayout WRITE setMapLayout NOTIFY tabsChanged)
-    Q_PROPERTY(QQuickItem* infoLayout READ infoLayout WRITE setInfoLayout NOTIFY tabsChanged)
-    Q_PROPERTY(QQuickItem* wlLayout READ wlLayout WRITE setWlLayout NOTIFY tabsChanged)
+    // The map tab's neighbour list and map view, and the commanders tab once it is made. The
+    // info tab follows "next_turn" on its own.
+    Q_PROPERTY(NeibList* neibList READ neibList WRITE setNeibList NOTIFY tabsChanged)
+    Q_PROPERTY(MapControl* mainMap READ mainMap WRITE setMainMap NOTIFY tabsChanged)
+    Q_PROPERTY(WarlordLayout* wlLayout READ wlLayout WRITE setWlLayout NOTIFY tabsChanged)
     Q_PROPERTY(bool coverVisible READ coverVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool askBackVisible READ askBackVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool waitPanelVisible READ waitPanelVisible NOTIFY panelsChanged)
@@ -42,12 +46,12 @@ public:
 
     GameTabBar* mainTabs() const { return m_mainTabs; }
     void setMainTabs(GameTabBar* t);
-    QQuickItem* mapLayout() const { return m_mapLayout; }
-    void setMapLayout(QQuickItem* t);
-    QQuickItem* infoLayout() const { return m_infoLayout; }
-    void setInfoLayout(QQuickItem* t);
-    QQuickItem* wlLayout() const { return m_wlLayout; }
-    void setWlLayout(QQuickItem* t);
+    NeibList* neibList() const { return m_neibList; }
+    void setNeibList(NeibList* t);
+    MapControl* mainMap() const { return m_mainMap; }
+    void setMainMap(MapControl* t);
+    WarlordLayout* wlLayout() const { return m_wlLayout; }
+    void setWlLayout(WarlordLayout* t);
     bool coverVisible() const { return m_cover; }
     bool askBackVisible() const { return m_askBack; }
     bool waitPanelVisible() const { return m_wait; }
@@ -110,13 +114,11 @@ private:
     void swipeEnd(QPointF scenePos);
 
     Game* game() const;
-    // The map tab's map view, as its property or by its name.
-    QObject* mainMap() const;
 
     QPointer<GameTabBar> m_mainTabs;
-    QPointer<QQuickItem> m_mapLayout;
-    QPointer<QQuickItem> m_infoLayout;
-    QPointer<QQuickItem> m_wlLayout;
+    QPointer<NeibList> m_neibList;
+    QPointer<MapControl> m_mainMap;
+    QPointer<WarlordLayout> m_wlLayout;
     QQuickItem* m_mainArea = nullptr;
     // A swipe that may be under way: where it began; none once a drag holds swipes off.
     std::optional<QPointF> m_swipeFrom;

@@ -9,6 +9,8 @@ ScrGameBase {
 
     mainTabs: tabBar
     mainArea: mainGr
+    neibList: mapTab.neibList
+    mainMap: mapTab.mainMap
     askBeforeBack: function() { screen.onBack() }
 
     readonly property var game: KavoGlobal.game
@@ -97,23 +99,16 @@ ScrGameBase {
             height: mainGr.sideBySide ? mainGr.height : mainGr.height - y
         }
 
-        Loader {
-            id: mapLoader
-            objectName: "mapLoader"
+        // The map and the info tab are made with the screen.
+        MapLayout {
+            id: mapTab
             parent: firstSlot
-            anchors.fill: parent
-            source: "GameScreenLayouts/MapLayout.qml"
             visible: mainGr.st === "map" || mainGr.st === "map_warlords"
-            onLoaded: screen.mapLayout = item
         }
-        Loader {
-            id: infoLoader
-            objectName: "infoLoader"
+        InfoLayout {
+            id: infoTab
             parent: firstSlot
-            anchors.fill: parent
-            source: "GameScreenLayouts/InfoLayout.qml"
             visible: mainGr.st === "info" || mainGr.st === "info_hiring"
-            onLoaded: screen.infoLayout = item
         }
         Loader {
             id: wlLoader

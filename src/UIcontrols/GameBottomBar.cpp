@@ -81,7 +81,7 @@ void GameBottomBar::freeAllUnits()
     for (WarlordInfo* w : commanders)
         w->FreeUnits();
     if (m_screen && m_screen->wlLayout())
-        QMetaObject::invokeMethod(m_screen->wlLayout(), "updateSliders");
+        m_screen->wlLayout()->updateSliders();
     if (OnlineGameData* room = Kavo::game_connection())
         for (WarlordInfo* w : commanders)
             room->sendSetWL(*w);

@@ -9,6 +9,14 @@ OnlineGameData::OnlineGameData(ServiceConnection* connection, QObject* parent)
     : QObject(parent), m_connection(connection)
 {}
 
+void OnlineGameData::setCanStart(bool v)
+{
+    if (m_canStart == v)
+        return;
+    m_canStart = v;
+    Q_EMIT canStartChanged();
+}
+
 void OnlineGameData::close()
 {
     m_connection = nullptr;

@@ -13,12 +13,17 @@ class WarlordInfo;
 class OnlineGameData : public QObject
 {
     Q_OBJECT
+    // This player is the room's host, who may start the game and force a turn; the room says so.
+    Q_PROPERTY(bool canStart READ canStart WRITE setCanStart NOTIFY canStartChanged)
 
 public:
     // The connection is not owned; it must outlive this object or be detached with close().
     explicit OnlineGameData(ServiceConnection* connection, QObject* parent = nullptr);
 
     void close();
+
+    bool canStart() const { return m_canStart; }
+    void setCanStart(bool v);
 
     void sendSetSci(const Science& science);
     void sendSetWL(const WarlordInfo& commander);
@@ -35,8 +40,12 @@ public:
     void sendStart();
     void sendChatMessage(const QString& text);
 
+Q_SIGNALS:
+    void canStartChanged();
+
 private:
     void send(const QString& type, const QVariantList& values = {});
 
     ServiceConnection* m_connection = nullptr;
+    bool m_canStart = false;
 };

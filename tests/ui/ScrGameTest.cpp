@@ -8,6 +8,7 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/WarlordInfo.h"
 #include "KavoView.h"
+#include "Screens/GameScreenLayouts/InfoLayout.h"
 #include "Screens/GameScreenLayouts/ScienceRenderer.h"
 #include "Screens/GameScreenLayouts/WarlordLayout.h"
 #include "StandInModule.h"
@@ -69,19 +70,6 @@ BaseScreen { objectName: "history" })"},
     {"UIcontrols/Popups/PopupSaveLoad.qml", R"(import QtQuick
 Item { objectName: "saveLoad"; states: [State { name: "save" }, State { name: "load" }] })"},
 };
-
-// A stand-in for the tabs the screen talks to.
-const char* kTabs = R"(
-import QtQuick
-Item {
-    property alias mapTab: m
-    property alias infoTab: i
-    property alias wlTab: w
-    Item { id: m; Item { objectName: "MainMap"; property var world: null } }
-    Item { id: i; property int refreshed: 0; function onNextTurn() { refreshed++ } }
-    Item { id: w; property int updated: 0; function updateSliders() { updated++ } }
-}
-)";
 
 struct RecordingConnection : ServiceConnection
 {
@@ -272,19 +260,21 @@ TEST_F(ScrGameTest, NextTurnHandsTheWorldToTheMapAndRefreshesTheLog)
 {
     Game* game = startGame(1);
     ScrGame* screen = openScreen();
-    QQmlComponent c(engine.get());
-    c.setData(kTabs, QUrl("qrc:/test/Tabs.qml"));
-    std::unique_ptr<QObject> tabs(c.create());
-    ASSERT_TRUE(tabs) << c.errorString().toStdString();
-    auto* mapTab = tabs->property("mapTab").value<QQuickItem*>();
-    auto* infoTab = tabs->property("infoTab").value<QQuickItem*>();
-    screen->setMapLayout(mapTab);
-    screen->setInfoLayout(infoTab);
-    QObject* mainMap = mapTab->findChild<QObject*>("MainMap");
+    ASSERT_TRUE(screen && screen->mainMap() && screen->neibList());
+    auto* info = screen->findChild<InfoLayout*>();
+    ASSERT_TRUE(info);
+    screen->mainMap()->setWorld(nullptr);
+    screen->neibList()->setCntr(nullptr);
+    // An event of the year for the player's country, logged after the list was set.
+    EventManager::Add(game->curCountry(), QStringLiteral("news"), 0xFFFFFF, QString());
+    const int before = info->events()->rowCount();
 
     EXPECT_TRUE(barOf(screen)->endTurn());
-    EXPECT_EQ(mainMap->property("world").value<QObject*>(), game->world());
-    EXPECT_EQ(infoTab->property("refreshed").toInt(), 1);
+    EXPECT_EQ(screen->mainMap()->worldObject(), game->world());
+    EXPECT_EQ(screen->neibList()->cntr(), game->curCountry());
+    EXPECT_EQ(info->events()->rowCount(),
+              int(EventManager::getEventsForCountry(game->curTurn()).size()));
+    EXPECT_NE(info->events()->rowCount(), before + 1) << "the new year's log, not last year's";
     EXPECT_EQ(ScrGame::turnTimer(), g_now);
 }
 
@@ -314,7 +304,7 @@ TEST_F(ScrGameTest, APressKeepsEveryTabsRowsAndTheCommanderSelection)
     ASSERT_TRUE(screen);
     for (const char* tab : {"info", "hiring", "science", "warlords"})
         screen->mainTabs()->setCurrentState(QString::fromLatin1(tab));
-    auto* wl = qobject_cast<WarlordLayout*>(screen->wlLayout());
+    WarlordLayout* wl = screen->wlLayout();
     ASSERT_TRUE(wl);
     wl->setUnits(0);
     ASSERT_EQ(wl->selectedWarlord(), kept);
@@ -545,7 +535,7 @@ TEST_F(ScrGameTest, ForceTurnOnlyForTheHostAfterTheTurnsTime)
                           {true, 50000, false, 120}, {true, 99998, false, 0},
                           {true, 99999, true, 0},    {true, 250000, true, 0}};
     for (const Case& c : cases) {
-        room.setProperty("canStart", c.host);
+        room.setCanStart(c.host);
         g_now = 50000 + c.elapsed;
         screen->tick();
         EXPECT_EQ(screen->forceTurnEnabled(), c.enabled) << c.elapsed;
@@ -580,18 +570,19 @@ TEST_F(ScrGameTest, QuickActionsFreeEveryUnitAndScientist)
     EXPECT_EQ(a->Soldiers(), 0);
     EXPECT_EQ(me->eco->soldiers(), me->totalSoldiers());
 
-    QQmlComponent c(engine.get());
-    c.setData(kTabs, QUrl("qrc:/test/Tabs.qml"));
-    std::unique_ptr<QObject> tabs(c.create());
-    auto* wl = tabs->property("wlTab").value<QQuickItem*>();
-    screen->setWlLayout(wl);
+    // Once made, the commanders tab shows the freed units on its sliders.
+    screen->mainTabs()->setCurrentState(QStringLiteral("warlords"));
+    WarlordLayout* wl = screen->wlLayout();
+    ASSERT_TRUE(wl);
     RecordingConnection link;
     OnlineGameData room(&link);
     Kavo::setGameConnection(&room);
     b->GetAllSoldiers();
+    wl->setUnits(1);
+    ASSERT_GT(wl->soldierValue(), 0);
     bar->freeAllUnits();
     EXPECT_EQ(b->Soldiers(), 0);
-    EXPECT_EQ(wl->property("updated").toInt(), 1);
+    EXPECT_EQ(wl->soldierValue(), 0);
     EXPECT_EQ(link.sent, QStringList({"setwl", "setwl"}));
 
     link.sent.clear();

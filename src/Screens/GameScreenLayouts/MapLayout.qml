@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Torvane
 
@@ -42,14 +43,16 @@ Item {
         // The rows made stay while the number of neighbours does; a new turn refills them.
         model: neibs.rows.length
         delegate: NeibItemRenderer {
+            id: neibRow
             required property int index
-            readonly property var row: index < neibs.rows.length ? neibs.rows[index] : ({})
+            readonly property var row: neibRow.index < neibs.rows.length ? neibs.rows[neibRow.index]
+                                                                          : ({})
             width: ListView.view.width
-            neibName: row.neibName ?? ""
-            territory: row.territory ?? 0
-            population: row.population ?? 0
-            face: row.face ?? ""
-            flag: row.flag ?? ""
+            neibName: neibRow.row.neibName ?? ""
+            territory: neibRow.row.territory ?? 0
+            population: neibRow.row.population ?? 0
+            face: neibRow.row.face ?? ""
+            flag: neibRow.row.flag ?? ""
         }
     }
     MapControl {
