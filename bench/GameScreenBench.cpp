@@ -19,8 +19,8 @@
 #include "Kavo.h"
 #include "KavoView.h"
 #include "Screens/ScrGame.h"
-#include "UIcontrols/GameBottomBar.h"
-#include "UIcontrols/GameTabBar.h"
+#include "Screens/GameBottomBar.h"
+#include "Screens/GameTabBar.h"
 #include "utils/Random.h"
 
 #include <QFontDatabase>

@@ -5,8 +5,8 @@
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "KavoView.h"
+#include "Screens/GameTabBar.h"
 #include "Settings.h"
-#include "UIcontrols/GameTabBar.h"
 #include "net/OnlineGameData.h"
 #include "platform/gui/AdsCalls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Screens/BaseScreen.h"
 #include "Screens/GameScreenLayouts/WarlordLayout.h"
-#include "UIcontrols/GameTabBar.h"
+#include "Screens/GameTabBar.h"
 #include "UIcontrols/MapControl.h"
 #include "UIcontrols/NeibList.h"
 

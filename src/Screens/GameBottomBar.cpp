@@ -1,4 +1,4 @@
-#include "UIcontrols/GameBottomBar.h"
+#include "Screens/GameBottomBar.h"
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
