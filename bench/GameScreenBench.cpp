@@ -18,9 +18,9 @@
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "KavoView.h"
-#include "Screens/ScrGame.h"
 #include "Screens/GameBottomBar.h"
 #include "Screens/GameTabBar.h"
+#include "Screens/ScrGame.h"
 #include "utils/Random.h"
 
 #include <QFontDatabase>

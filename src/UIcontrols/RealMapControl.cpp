@@ -1,5 +1,6 @@
 #include "UIcontrols/RealMapControl.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -20,11 +21,19 @@ RealMapControl::RealMapControl(QQuickItem* parent) : QQuickItem(parent)
 
 RealMapControl::~RealMapControl() = default;
 
-const QImage& RealMapControl::worldPicture()
+namespace {
+const QString kWorldPicture = QStringLiteral(":/Images/World_map.png");
+}
+
+QImage RealMapControl::worldPicture()
 {
-    static const QImage picture =
-        QImage(QStringLiteral(":/Images/World_map.png")).convertToFormat(QImage::Format_ARGB32);
-    return picture;
+    return QImage(kWorldPicture).convertToFormat(QImage::Format_ARGB32);
+}
+
+QSize RealMapControl::worldPictureSize()
+{
+    static const QSize size = QImageReader(kWorldPicture).size();
+    return size;
 }
 
 QRectF RealMapControl::frame() const
@@ -38,7 +47,7 @@ void RealMapControl::placeOnFrame()
 {
     // Once: the first time the frame has a size. Later resizes keep what the player framed.
     const QRectF f = frame();
-    if (m_placed || f.width() <= 0 || f.height() <= 0 || worldPicture().isNull())
+    if (m_placed || f.width() <= 0 || f.height() <= 0 || worldPictureSize().isEmpty())
         return;
     m_placed = true;
     const double s = 2.5 * f.height() / picHeight();

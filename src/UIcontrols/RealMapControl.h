@@ -33,13 +33,16 @@ public:
     ~RealMapControl() override;
 
     // The embedded world picture: land in colours whose blue is below 250, sea 250 and above.
-    static const QImage& worldPicture();
+    // Read anew for each sampling and let go after it (8 MB decoded), so a game never holds it.
+    static QImage worldPicture();
+    // Its size, read from the file's header.
+    static QSize worldPictureSize();
 
     double picX() const { return m_pos.x(); }
     double picY() const { return m_pos.y(); }
     double picScale() const { return m_scale; }
-    double picWidth() const { return worldPicture().width(); }
-    double picHeight() const { return worldPicture().height(); }
+    double picWidth() const { return worldPictureSize().width(); }
+    double picHeight() const { return worldPictureSize().height(); }
     bool isDragging() const { return m_input.isDragging(); }
     QRectF frame() const;
 
