@@ -7,7 +7,9 @@
 // press is followed (outside the timing) by the frames it asks for.
 //
 // Reported per run: the median and the slowest press (median_us, slowest_us) and, for the
-// screen's press, its median as a multiple of the model's (ratio_to_model). The screen draws a few
+// screen's press, its median as a multiple of the model's (ratio_to_model) and the slowest press
+// that left the game screen standing (slowest_in_game_us; the press in which the player's
+// country falls also builds the game-over screen). The screen draws a few
 // random numbers of its own (the neighbours' faces, a commander's name), so the two games part
 // after a while; they stay alike in size.
 #include "GameLogic/AI.h"
@@ -137,7 +139,7 @@ void ScreenPress(benchmark::State& state)
 {
     const int size = int(state.range(0));
     ScrGame::setClock(&benchClock);
-    std::vector<double> us;
+    std::vector<double> us, playing;
     for (auto _ : state) {
         QQuickView window;
         window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -161,6 +163,7 @@ void ScreenPress(benchmark::State& state)
             QCoreApplication::processEvents();
         }
         us.clear();
+        playing.clear();
         for (int i = 0; i < kPresses; ++i) {
             Country* human = humanToMove(game);
             if (!human || view->curScreen() != screen)
@@ -171,6 +174,9 @@ void ScreenPress(benchmark::State& state)
             bar->endTurn();
             const double took = microseconds(start);
             us.push_back(took);
+            // The press in which the player's country falls also builds the game-over screen.
+            if (view->curScreen() == screen)
+                playing.push_back(took);
             // The frames the press asked for, outside the timing; the commanders tab again, as a
             // player coming back to it would find it.
             QCoreApplication::processEvents();
@@ -183,6 +189,8 @@ void ScreenPress(benchmark::State& state)
     }
     ScrGame::setClock(nullptr);
     report(state, us);
+    state.counters["slowest_in_game_us"] =
+        playing.empty() ? 0 : *std::max_element(playing.begin(), playing.end());
     if (const double model = g_modelMedian[size]; model > 0)
         state.counters["ratio_to_model"] = median(us) / model;
 }

@@ -6,6 +6,7 @@
 #include "GameLogic/WarlordInfo.h"
 #include "Kavo.h"
 #include "KavoView.h"
+#include "Screens/GameScreenLayouts/GameTab.h"
 #include "Screens/ScrGame.h"
 #include "UIcontrols/SoundBtn.h"
 #include "net/OnlineGameData.h"
@@ -50,7 +51,11 @@ bool GameBottomBar::endTurn()
     }
 
     QPointer<GameBottomBar> self = this;
-    game->NextTurn();
+    {
+        // The tabs catch up with the country once, when the press is through.
+        GameTab::PassingTurn passing;
+        game->NextTurn();
+    }
     // "game_over" may have replaced the screen inside NextTurn: it then stays untouched.
     KavoView* view = KavoView::app();
     if (screen && view && view->curScreen() == screen.data() && screen->isShown())

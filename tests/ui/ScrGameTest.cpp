@@ -232,11 +232,12 @@ TEST_F(ScrGameTest, HotSeatCoverHidesTheBoardBetweenTwoPlayers)
     EXPECT_EQ(game->curTurn(), 2);
     EXPECT_TRUE(screen->coverVisible()) << "shown for the second player";
     // The cover and the bar show the flag of the country whose turn it is.
-    for (const char* name : {"coverFlag", "flag"}) {
-        auto* flag = screen->findChild<QQuickItem*>(QString::fromLatin1(name));
-        ASSERT_TRUE(flag) << name;
-        EXPECT_EQ(flag->property("source").toUrl(), QUrl("qrc:/flags/f2.svg")) << name;
-        EXPECT_EQ(flag->property("status").toInt(), 1) << name << ": the picture is there";
+    for (QQuickItem* flag : {screen->findChild<QQuickItem*>(QStringLiteral("coverFlag")),
+                             barOf(screen)->findChild<QQuickItem*>(QStringLiteral("flag"))}) {
+        const QString name = flag ? flag->objectName() : QString();
+        ASSERT_TRUE(flag);
+        EXPECT_EQ(flag->property("source").toUrl(), QUrl("qrc:/flags/f2.svg")) << qPrintable(name);
+        EXPECT_EQ(flag->property("status").toInt(), 1) << qPrintable(name) << ": it is there";
     }
     screen->hideCover();
     g_now += 500;
@@ -341,6 +342,18 @@ TEST_F(ScrGameTest, APressKeepsEveryTabsRowsAndTheCommanderSelection)
     }
     for (ScienceRenderer* p : panels)
         EXPECT_NE(p->branch(), nullptr);
+
+    // Hidden, or during the press, a tab lets the year's changes pass; shown, it tells the
+    // figures as they are.
+    screen->mainTabs()->setCurrentState(QStringLiteral("info"));
+    auto* money = screen->findChild<QQuickItem*>(QStringLiteral("Info_Money"));
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->property("value").toString(), QString::number(me->eco->money()) + "$");
+    me->eco->setMoney(me->eco->money() + 7);
+    EXPECT_EQ(money->property("value").toString(), QString::number(me->eco->money()) + "$");
+    screen->mainTabs()->setCurrentState(QStringLiteral("science"));
+    for (ScienceRenderer* p : panels)
+        EXPECT_EQ(p->property("br").value<QObject*>(), p->branch());
 }
 
 TEST_F(ScrGameTest, GameOverDuringTheTurnHandsOverOnceAndLeavesTheOldScreenAlone)

@@ -7,7 +7,7 @@ InfoLayoutBase {
     objectName: "InfoLayout"
 
     // Untyped, so the figures are read through the country's own notices.
-    readonly property var c: info.cntr
+    readonly property var c: info.live ? info.cntr : null
     readonly property var eco: info.c ? info.c.eco : null
 
     implicitWidth: 360
