@@ -4,7 +4,8 @@
 # Confirm, Play, then the next-turn button pressed the given number of times (100 by default),
 # every tab shown at the start and every 25 presses. Prints the resident memory (VmRSS) on the
 # way, the peak (VmHWM) at the end, and the year the player's country fell in if it did (the
-# stored rating). The renderer is the software one unless QT_QUICK_BACKEND says otherwise.
+# stored rating). The renderer is the software one unless QT_QUICK_BACKEND says otherwise
+# ("default": the platform's own).
 # Usage: tools/measure_memory.sh [presses] [--shot FILE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,7 @@ home=$(mktemp -d)
 trap 'kill $app 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$home"' EXIT
 export DISPLAY=$display
 export QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-software}
+if [ "$QT_QUICK_BACKEND" = default ]; then unset QT_QUICK_BACKEND; fi
 sleep 1
 HOME=$home build/src/torvane >/dev/null 2>&1 &
 app=$!
