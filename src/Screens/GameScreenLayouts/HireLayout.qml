@@ -8,7 +8,7 @@ HireLayoutBase {
     id: hire
     objectName: "HireLayout"
 
-    readonly property var c: hire.cntr
+    readonly property var c: hire.live ? hire.cntr : null
     readonly property var eco: hire.c ? hire.c.eco : null
     readonly property int money: hire.eco ? hire.eco.money : 0
     readonly property int citizens: hire.eco ? hire.eco.citizens : 0

@@ -11,7 +11,10 @@ ScienceRendererBase {
     property int tubeColor: 0x0000FF
     // The free scientists of the panel's country, who bound the slider with the branch's own.
     property int freeScientists: 0
-    readonly property var br: panel.branch
+    // Whether the panel follows its branch now: not while its tab is hidden or a next-turn press
+    // is worked through, when the year changes the branch many times over.
+    property bool live: true
+    readonly property var br: panel.live ? panel.branch : null
     readonly property int busy: panel.br ? panel.br.BusyMen : 0
     readonly property int need: panel.br ? panel.br.NeedMen : 0
     property alias busyMenSlider: busyMenSlider
