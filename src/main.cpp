@@ -5,11 +5,14 @@
 #include "Settings.h"
 #include "UIcontrols/LangChanger.h"
 #include "UIcontrols/SoundBtn.h"
+#include "net/OnlineSession.h"
 #include "platform/ServiceAddress.h"
+#include "platform/ServiceClient.h"
 #include "platform/gui/AdsCalls.h"
 #include "platform/gui/DesktopAds.h"
 #include "platform/gui/LocalStore.h"
 #include "platform/gui/QtAudio.h"
+#include "platform/ws/WebSocketTransport.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -104,6 +107,9 @@ int main(int argc, char* argv[])
     const QUrl serviceAddress =
         ServiceAddress::resolve(QGuiApplication::arguments(), qgetenv("TORVANE_SERVICE"));
     qCDebug(lcStartup, "room service at %s", qPrintable(serviceAddress.toString()));
+    // One client for the app's life; it opens its link at the first sign-in.
+    ServiceClient serviceClient(std::make_unique<WebSocketTransport>(serviceAddress));
+    Kavo::setServiceClient(&serviceClient);
 
     Kavo::setDpiSource(&screenDpi);
     QtAudio audio(QUrl(QStringLiteral("qrc:/sounds/turn.wav")));
@@ -153,6 +159,8 @@ int main(int argc, char* argv[])
     SoundBtn::setAudio(nullptr);
     KavoView::setAds(nullptr);
     AdsCalls::setAds(nullptr);
+    OnlineSession::closeLobby();
+    OnlineSession::closeGameRoom();
     Kavo::reset();
     return rc;
 }

@@ -60,4 +60,4 @@ qt_add_resources(torvane_ui torvane_assets
   FILES ${TORVANE_ASSET_FILES})
 
 qt_add_executable(torvane main.cpp)
-target_link_libraries(torvane PRIVATE torvane_ui torvane_uiplugin)
+target_link_libraries(torvane PRIVATE torvane_ui torvane_uiplugin torvane_ws)

@@ -1081,5 +1081,93 @@
         <source>game_created</source>
         <translation>%1 hat ein neues Spiel eröffnet</translation>
     </message>
+    <message id="OH_Title">
+        <source>OH_Title</source>
+        <translation>Online spielen</translation>
+    </message>
+    <message id="OH_TabChat">
+        <source>OH_TabChat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="OH_TabGames">
+        <source>OH_TabGames</source>
+        <translation>Spiele (%1)</translation>
+    </message>
+    <message id="OH_TabPlayers">
+        <source>OH_TabPlayers</source>
+        <translation>Spieler (%1)</translation>
+    </message>
+    <message id="OH_GameRow">
+        <source>OH_GameRow</source>
+        <translation>%1: %2 Länder, Karte %3, Spieler %4, Jahr %5</translation>
+    </message>
+    <message id="OH_NoGames">
+        <source>OH_NoGames</source>
+        <translation>Noch keine Spiele. Erstelle eins!</translation>
+    </message>
+    <message id="OH_InGame">
+        <source>OH_InGame</source>
+        <translation>in einem Spiel</translation>
+    </message>
+    <message id="OH_InHall">
+        <source>OH_InHall</source>
+        <translation>in der Lobby</translation>
+    </message>
+    <message id="OH_YourName">
+        <source>OH_YourName</source>
+        <translation>Dein Name: %1</translation>
+    </message>
+    <message id="OH_Create">
+        <source>OH_Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message id="OH_Join">
+        <source>OH_Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message id="OH_Connecting">
+        <source>OH_Connecting</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message id="OH_ConnectionError">
+        <source>OH_ConnectionError</source>
+        <translation>Keine Verbindung. Geh zurück und versuch es noch einmal.</translation>
+    </message>
+    <message id="OC_Title">
+        <source>OC_Title</source>
+        <translation>Warteraum</translation>
+    </message>
+    <message id="OC_Players">
+        <source>OC_Players</source>
+        <translation>Spieler im Raum: %1</translation>
+    </message>
+    <message id="OC_Start">
+        <source>OC_Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message id="OC_WaitHost">
+        <source>OC_WaitHost</source>
+        <translation>Warten auf den Gastgeber</translation>
+    </message>
+    <message id="OC_Connecting">
+        <source>OC_Connecting</source>
+        <translation>Verbindung zum Spiel…</translation>
+    </message>
+    <message id="OC_ConnectionError">
+        <source>OC_ConnectionError</source>
+        <translation>Die Verbindung zum Spiel ist fehlgeschlagen.</translation>
+    </message>
+    <message id="OC_Full">
+        <source>OC_Full</source>
+        <translation>Dieses Spiel ist voll.</translation>
+    </message>
+    <message id="GS_TurnDone">
+        <source>GS_TurnDone</source>
+        <translation>fertig</translation>
+    </message>
+    <message id="GS_TurnThinking">
+        <source>GS_TurnThinking</source>
+        <translation>überlegt</translation>
+    </message>
 </context>
 </TS>

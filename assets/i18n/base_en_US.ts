@@ -1081,5 +1081,93 @@
         <source>game_created</source>
         <translation>%1 has created a new game</translation>
     </message>
+    <message id="OH_Title">
+        <source>OH_Title</source>
+        <translation>Online play</translation>
+    </message>
+    <message id="OH_TabChat">
+        <source>OH_TabChat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="OH_TabGames">
+        <source>OH_TabGames</source>
+        <translation>Games (%1)</translation>
+    </message>
+    <message id="OH_TabPlayers">
+        <source>OH_TabPlayers</source>
+        <translation>Players (%1)</translation>
+    </message>
+    <message id="OH_GameRow">
+        <source>OH_GameRow</source>
+        <translation>%1: %2 countries, map %3, players %4, year %5</translation>
+    </message>
+    <message id="OH_NoGames">
+        <source>OH_NoGames</source>
+        <translation>No games yet. Create one!</translation>
+    </message>
+    <message id="OH_InGame">
+        <source>OH_InGame</source>
+        <translation>in a game</translation>
+    </message>
+    <message id="OH_InHall">
+        <source>OH_InHall</source>
+        <translation>in the lobby</translation>
+    </message>
+    <message id="OH_YourName">
+        <source>OH_YourName</source>
+        <translation>Your name: %1</translation>
+    </message>
+    <message id="OH_Create">
+        <source>OH_Create</source>
+        <translation>Create</translation>
+    </message>
+    <message id="OH_Join">
+        <source>OH_Join</source>
+        <translation>Join</translation>
+    </message>
+    <message id="OH_Connecting">
+        <source>OH_Connecting</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message id="OH_ConnectionError">
+        <source>OH_ConnectionError</source>
+        <translation>Could not connect. Go back and try again.</translation>
+    </message>
+    <message id="OC_Title">
+        <source>OC_Title</source>
+        <translation>Waiting room</translation>
+    </message>
+    <message id="OC_Players">
+        <source>OC_Players</source>
+        <translation>Players in the room: %1</translation>
+    </message>
+    <message id="OC_Start">
+        <source>OC_Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="OC_WaitHost">
+        <source>OC_WaitHost</source>
+        <translation>Waiting for the host</translation>
+    </message>
+    <message id="OC_Connecting">
+        <source>OC_Connecting</source>
+        <translation>Connecting to the game…</translation>
+    </message>
+    <message id="OC_ConnectionError">
+        <source>OC_ConnectionError</source>
+        <translation>The connection to the game failed.</translation>
+    </message>
+    <message id="OC_Full">
+        <source>OC_Full</source>
+        <translation>This game is full.</translation>
+    </message>
+    <message id="GS_TurnDone">
+        <source>GS_TurnDone</source>
+        <translation>done</translation>
+    </message>
+    <message id="GS_TurnThinking">
+        <source>GS_TurnThinking</source>
+        <translation>thinking</translation>
+    </message>
 </context>
 </TS>

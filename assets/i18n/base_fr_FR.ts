@@ -1081,5 +1081,93 @@
         <source>game_created</source>
         <translation>%1 a créé une nouvelle partie</translation>
     </message>
+    <message id="OH_Title">
+        <source>OH_Title</source>
+        <translation>Jeu en ligne</translation>
+    </message>
+    <message id="OH_TabChat">
+        <source>OH_TabChat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message id="OH_TabGames">
+        <source>OH_TabGames</source>
+        <translation>Parties (%1)</translation>
+    </message>
+    <message id="OH_TabPlayers">
+        <source>OH_TabPlayers</source>
+        <translation>Joueurs (%1)</translation>
+    </message>
+    <message id="OH_GameRow">
+        <source>OH_GameRow</source>
+        <translation>%1 : %2 pays, carte %3, joueurs %4, année %5</translation>
+    </message>
+    <message id="OH_NoGames">
+        <source>OH_NoGames</source>
+        <translation>Aucune partie pour l'instant. Créez-en une !</translation>
+    </message>
+    <message id="OH_InGame">
+        <source>OH_InGame</source>
+        <translation>en partie</translation>
+    </message>
+    <message id="OH_InHall">
+        <source>OH_InHall</source>
+        <translation>dans le salon</translation>
+    </message>
+    <message id="OH_YourName">
+        <source>OH_YourName</source>
+        <translation>Votre nom : %1</translation>
+    </message>
+    <message id="OH_Create">
+        <source>OH_Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message id="OH_Join">
+        <source>OH_Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message id="OH_Connecting">
+        <source>OH_Connecting</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message id="OH_ConnectionError">
+        <source>OH_ConnectionError</source>
+        <translation>Connexion impossible. Revenez en arrière et réessayez.</translation>
+    </message>
+    <message id="OC_Title">
+        <source>OC_Title</source>
+        <translation>Salle d'attente</translation>
+    </message>
+    <message id="OC_Players">
+        <source>OC_Players</source>
+        <translation>Joueurs dans la salle : %1</translation>
+    </message>
+    <message id="OC_Start">
+        <source>OC_Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message id="OC_WaitHost">
+        <source>OC_WaitHost</source>
+        <translation>En attente de l'hôte</translation>
+    </message>
+    <message id="OC_Connecting">
+        <source>OC_Connecting</source>
+        <translation>Connexion à la partie…</translation>
+    </message>
+    <message id="OC_ConnectionError">
+        <source>OC_ConnectionError</source>
+        <translation>La connexion à la partie a échoué.</translation>
+    </message>
+    <message id="OC_Full">
+        <source>OC_Full</source>
+        <translation>Cette partie est complète.</translation>
+    </message>
+    <message id="GS_TurnDone">
+        <source>GS_TurnDone</source>
+        <translation>prêt</translation>
+    </message>
+    <message id="GS_TurnThinking">
+        <source>GS_TurnThinking</source>
+        <translation>réfléchit</translation>
+    </message>
 </context>
 </TS>

@@ -1081,5 +1081,93 @@
         <source>game_created</source>
         <translation>%1 criou um novo jogo</translation>
     </message>
+    <message id="OH_Title">
+        <source>OH_Title</source>
+        <translation>Jogo online</translation>
+    </message>
+    <message id="OH_TabChat">
+        <source>OH_TabChat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="OH_TabGames">
+        <source>OH_TabGames</source>
+        <translation>Partidas (%1)</translation>
+    </message>
+    <message id="OH_TabPlayers">
+        <source>OH_TabPlayers</source>
+        <translation>Jogadores (%1)</translation>
+    </message>
+    <message id="OH_GameRow">
+        <source>OH_GameRow</source>
+        <translation>%1: %2 países, mapa %3, jogadores %4, ano %5</translation>
+    </message>
+    <message id="OH_NoGames">
+        <source>OH_NoGames</source>
+        <translation>Nenhuma partida ainda. Crie uma!</translation>
+    </message>
+    <message id="OH_InGame">
+        <source>OH_InGame</source>
+        <translation>em uma partida</translation>
+    </message>
+    <message id="OH_InHall">
+        <source>OH_InHall</source>
+        <translation>no saguão</translation>
+    </message>
+    <message id="OH_YourName">
+        <source>OH_YourName</source>
+        <translation>Seu nome: %1</translation>
+    </message>
+    <message id="OH_Create">
+        <source>OH_Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message id="OH_Join">
+        <source>OH_Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message id="OH_Connecting">
+        <source>OH_Connecting</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="OH_ConnectionError">
+        <source>OH_ConnectionError</source>
+        <translation>Não foi possível conectar. Volte e tente de novo.</translation>
+    </message>
+    <message id="OC_Title">
+        <source>OC_Title</source>
+        <translation>Sala de espera</translation>
+    </message>
+    <message id="OC_Players">
+        <source>OC_Players</source>
+        <translation>Jogadores na sala: %1</translation>
+    </message>
+    <message id="OC_Start">
+        <source>OC_Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message id="OC_WaitHost">
+        <source>OC_WaitHost</source>
+        <translation>Aguardando o anfitrião</translation>
+    </message>
+    <message id="OC_Connecting">
+        <source>OC_Connecting</source>
+        <translation>Conectando à partida…</translation>
+    </message>
+    <message id="OC_ConnectionError">
+        <source>OC_ConnectionError</source>
+        <translation>A conexão com a partida falhou.</translation>
+    </message>
+    <message id="OC_Full">
+        <source>OC_Full</source>
+        <translation>Esta partida está cheia.</translation>
+    </message>
+    <message id="GS_TurnDone">
+        <source>GS_TurnDone</source>
+        <translation>pronto</translation>
+    </message>
+    <message id="GS_TurnThinking">
+        <source>GS_TurnThinking</source>
+        <translation>pensando</translation>
+    </message>
 </context>
 </TS>

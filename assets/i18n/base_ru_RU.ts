@@ -1081,5 +1081,93 @@
         <source>game_created</source>
         <translation>%1 создал новую игру</translation>
     </message>
+    <message id="OH_Title">
+        <source>OH_Title</source>
+        <translation>Игра по сети</translation>
+    </message>
+    <message id="OH_TabChat">
+        <source>OH_TabChat</source>
+        <translation>Чат</translation>
+    </message>
+    <message id="OH_TabGames">
+        <source>OH_TabGames</source>
+        <translation>Игры (%1)</translation>
+    </message>
+    <message id="OH_TabPlayers">
+        <source>OH_TabPlayers</source>
+        <translation>Игроки (%1)</translation>
+    </message>
+    <message id="OH_GameRow">
+        <source>OH_GameRow</source>
+        <translation>%1: стран %2, карта %3, игроков %4, год %5</translation>
+    </message>
+    <message id="OH_NoGames">
+        <source>OH_NoGames</source>
+        <translation>Игр пока нет. Создайте свою!</translation>
+    </message>
+    <message id="OH_InGame">
+        <source>OH_InGame</source>
+        <translation>в игре</translation>
+    </message>
+    <message id="OH_InHall">
+        <source>OH_InHall</source>
+        <translation>в лобби</translation>
+    </message>
+    <message id="OH_YourName">
+        <source>OH_YourName</source>
+        <translation>Ваше имя: %1</translation>
+    </message>
+    <message id="OH_Create">
+        <source>OH_Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message id="OH_Join">
+        <source>OH_Join</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="OH_Connecting">
+        <source>OH_Connecting</source>
+        <translation>Подключение…</translation>
+    </message>
+    <message id="OH_ConnectionError">
+        <source>OH_ConnectionError</source>
+        <translation>Не удалось подключиться. Вернитесь и попробуйте снова.</translation>
+    </message>
+    <message id="OC_Title">
+        <source>OC_Title</source>
+        <translation>Ожидание игроков</translation>
+    </message>
+    <message id="OC_Players">
+        <source>OC_Players</source>
+        <translation>Игроков в комнате: %1</translation>
+    </message>
+    <message id="OC_Start">
+        <source>OC_Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message id="OC_WaitHost">
+        <source>OC_WaitHost</source>
+        <translation>Ждём создателя игры</translation>
+    </message>
+    <message id="OC_Connecting">
+        <source>OC_Connecting</source>
+        <translation>Подключение к игре…</translation>
+    </message>
+    <message id="OC_ConnectionError">
+        <source>OC_ConnectionError</source>
+        <translation>Связь с игрой потеряна.</translation>
+    </message>
+    <message id="OC_Full">
+        <source>OC_Full</source>
+        <translation>В этой игре нет мест.</translation>
+    </message>
+    <message id="GS_TurnDone">
+        <source>GS_TurnDone</source>
+        <translation>готов</translation>
+    </message>
+    <message id="GS_TurnThinking">
+        <source>GS_TurnThinking</source>
+        <translation>думает</translation>
+    </message>
 </context>
 </TS>

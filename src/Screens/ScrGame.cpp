@@ -8,6 +8,7 @@
 #include "Screens/GameTabBar.h"
 #include "Settings.h"
 #include "net/OnlineGameData.h"
+#include "net/OnlineSession.h"
 #include "platform/gui/AdsCalls.h"
 
 #include <QMouseEvent>
@@ -208,8 +209,44 @@ void ScrGame::componentComplete()
         m_nextTurn = connect(m_game, &Game::next_turn, this, &ScrGame::onNextTurn);
         m_gameOver = connect(m_game, &Game::game_over, this, &ScrGame::onGameOver);
         m_listening = true;
+        followRoom();
     }
     onNextTurn();
+}
+
+void ScrGame::followRoom()
+{
+    OnlineGameData* room = Kavo::game_connection();
+    if (!room)
+        return;
+    m_roomLine = connect(room, &OnlineGameData::line, this, [this](const QString& text) {
+        if (m_chatControl)
+            m_chatControl->addMessage(text);
+    });
+    // A lost connection stays on screen until the player leaves.
+    m_roomLost = connect(room, &OnlineGameData::connectionLost, this, [this] {
+        setState(QStringLiteral("connection_error"));
+        Q_EMIT panelsChanged();
+    });
+    m_roomTurn = connect(room, &OnlineGameData::turnApplied, this, &ScrGame::onTurnApplied);
+    m_roomWon = connect(room, &OnlineGameData::won, this, &ScrGame::onWon);
+}
+
+void ScrGame::onTurnApplied()
+{
+    if (!m_listening)
+        return;
+    Game* g = game();
+    if (m_mainMap && g)
+        m_mainMap->setWorld(g->world());
+    setWait(false);
+    showMap();
+}
+
+void ScrGame::onWon()
+{
+    // The game-over screen shows the victory; this screen leaves inside the room's handler.
+    onGameOver();
 }
 
 void ScrGame::onNextTurn()
@@ -242,11 +279,10 @@ void ScrGame::onRemoved()
 {
     disconnect(m_nextTurn);
     disconnect(m_gameOver);
+    for (QMetaObject::Connection* c : {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon})
+        disconnect(*c);
     m_listening = false;
-    if (OnlineGameData* room = Kavo::game_connection()) {
-        room->close();
-        Kavo::setGameConnection(nullptr);
-    }
+    OnlineSession::closeGameRoom();
 }
 
 void ScrGame::showMap()
@@ -259,8 +295,13 @@ void ScrGame::showMap()
 
 void ScrGame::updateUserList()
 {
-    // The room's player table comes with the room's own messages; until the connection keeps
-    // one there is nobody to list.
+    QVariantList list;
+    if (OnlineGameData* room = Kavo::game_connection())
+        for (const auto& [id, p] : room->players())
+            if (p)
+                list.append(QVariant::fromValue(p.data()));
+    m_userCountries = list;
+    Q_EMIT userCountriesChanged();
 }
 
 void ScrGame::onSave()

@@ -2,6 +2,7 @@
 #include "Screens/BaseScreen.h"
 #include "Screens/GameScreenLayouts/WarlordLayout.h"
 #include "Screens/GameTabBar.h"
+#include "UIcontrols/ChatControl.h"
 #include "UIcontrols/MapControl.h"
 #include "UIcontrols/NeibList.h"
 
@@ -29,6 +30,11 @@ class ScrGame : public BaseScreen
     Q_PROPERTY(NeibList* neibList READ neibList WRITE setNeibList NOTIFY tabsChanged)
     Q_PROPERTY(MapControl* mainMap READ mainMap WRITE setMainMap NOTIFY tabsChanged)
     Q_PROPERTY(WarlordLayout* wlLayout READ wlLayout WRITE setWlLayout NOTIFY tabsChanged)
+    // The online chat panel, made with the screen and fed by the room whichever tab is shown.
+    Q_PROPERTY(ChatControl* chatControl MEMBER m_chatControl NOTIFY tabsChanged)
+    // The room's players as the wait panel lists them (PlayerInfo records), rebuilt when the
+    // player ends a turn.
+    Q_PROPERTY(QVariantList userCountries READ userCountries NOTIFY userCountriesChanged)
     Q_PROPERTY(bool coverVisible READ coverVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool askBackVisible READ askBackVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool waitPanelVisible READ waitPanelVisible NOTIFY panelsChanged)
@@ -59,6 +65,8 @@ public:
     bool canEndTurn() const;
     bool forceTurnEnabled() const { return m_forceEnabled; }
     int timerWidth() const { return m_timerWidth; }
+    ChatControl* chatControl() const { return m_chatControl; }
+    const QVariantList& userCountries() const { return m_userCountries; }
     // Whether the screen is still the one shown (it stops listening the moment it goes).
     bool isShown() const { return m_listening; }
 
@@ -97,6 +105,7 @@ Q_SIGNALS:
     void panelsChanged();
     void onlineChanged();
     void forceTurnChanged();
+    void userCountriesChanged();
 
 protected:
     void componentComplete() override;
@@ -105,6 +114,9 @@ protected:
 
 private:
     void onRemoved();
+    void followRoom();
+    void onTurnApplied();
+    void onWon();
     void setCover(bool v);
     void setAskBack(bool v);
     void setWait(bool v);
@@ -120,6 +132,9 @@ private:
     QPointer<MapControl> m_mainMap;
     QPointer<WarlordLayout> m_wlLayout;
     QQuickItem* m_mainArea = nullptr;
+    QPointer<ChatControl> m_chatControl;
+    QVariantList m_userCountries;
+    QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon;
     // A swipe that may be under way: where it began; none once a drag holds swipes off.
     std::optional<QPointF> m_swipeFrom;
     QPointer<Game> m_game;

@@ -11,6 +11,7 @@ ScrGameBase {
     mainArea: mainGr
     neibList: mapTab.neibList
     mainMap: mapTab.mainMap
+    chatControl: chatControl
     askBeforeBack: function() { screen.onBack() }
 
     readonly property var game: KavoGlobal.game
@@ -200,7 +201,59 @@ ScrGameBase {
                 color: Colors.c50
                 font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
             }
-            LoaderIcon { anchors.horizontalCenter: parent.horizontalCenter }
+            ListView {
+                id: waitList
+                objectName: "waitList"
+                width: parent.width
+                height: Math.min(contentHeight, onlineWaitPanel.height - 200)
+                clip: true
+                interactive: contentHeight > height
+                model: screen.userCountries
+                delegate: Item {
+                    id: waitRow
+                    objectName: "waitRow"
+                    required property var modelData
+                    width: ListView.view.width
+                    height: 36
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        Item {
+                            width: 28; height: 28
+                            Text {
+                                id: icn
+                                objectName: "icn"
+                                anchors.centerIn: parent
+                                text: waitRow.modelData.TurnDone ? Glyphs.check : Glyphs.busy
+                                color: waitRow.modelData.TurnDone ? Colors.c200 : Colors.c300
+                                font { family: "TorvaneIcons"; pixelSize: 20 }
+                                // Turns while the player thinks; stands upright once he is done.
+                                FrameAnimation {
+                                    running: !waitRow.modelData.TurnDone
+                                    onTriggered: icn.rotation = (icn.rotation + 7) % 360
+                                }
+                            }
+                        }
+                        Text {
+                            objectName: "waitNick"
+                            width: waitRow.width - 28 - 20 - doneText.implicitWidth
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            text: waitRow.modelData.nick
+                            color: Colors.c50
+                            font { family: "Roboto"; pixelSize: 16 }
+                        }
+                        Text {
+                            id: doneText
+                            objectName: "waitState"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: waitRow.modelData.TurnDone ? qsTrId("GS_TurnDone") : qsTrId("GS_TurnThinking")
+                            color: Colors.c300
+                            font { family: "Roboto"; pixelSize: 14 }
+                        }
+                    }
+                }
+            }
             ButSkin {
                 id: forceTurn
                 objectName: "forceTurn"

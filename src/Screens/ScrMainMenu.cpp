@@ -3,7 +3,7 @@
 #include "GameLogic/Game.h"
 #include "Kavo.h"
 #include "KavoView.h"
-#include "net/OnlineGameData.h"
+#include "net/OnlineSession.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -15,12 +15,8 @@ void ScrMainMenu::componentComplete()
     BaseScreen::componentComplete();
     Kavo::setGame(nullptr);
     // The lobby goes first, so closing the game room sends no notice to it.
-    if (Kavo::lobby_connection())
-        Kavo::setLobbyConnection(nullptr);
-    if (OnlineGameData* room = Kavo::game_connection()) {
-        room->close();
-        Kavo::setGameConnection(nullptr);
-    }
+    OnlineSession::closeLobby();
+    OnlineSession::closeGameRoom();
 }
 
 QString ScrMainMenu::stateForHeight(double height)

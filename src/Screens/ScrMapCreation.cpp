@@ -199,6 +199,9 @@ void ScrMapCreation::Next_clickHandler()
     Kavo::setGame(game);
     game->setWorld(std::move(m_world));
     Q_EMIT generatedWorldChanged();
+    // From the lobby the new map goes to a game room, where the room deals the countries.
     if (KavoView* view = KavoView::app())
-        view->openScreenFile(QStringLiteral("Screens/ScrCountrySelect.qml"));
+        view->openScreenFile(Kavo::lobby_connection()
+                                 ? QStringLiteral("Screens/ScrOnlineCountrySelect.qml")
+                                 : QStringLiteral("Screens/ScrCountrySelect.qml"));
 }

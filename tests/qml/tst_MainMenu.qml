@@ -84,10 +84,9 @@ Item {
                 // a button is enabled once the screen behind it is built
                 compare(b.enabled, find("ScrMainMenu").entryAvailable(i), "button " + i)
             }
-            // A button is enabled when the screen behind it is in the app: map creation is,
-            // online play is not.
+            // Map creation and online play are both in the app.
             verify(find("btn1").enabled)
-            verify(!find("btn2").enabled)
+            verify(find("btn2").enabled)
             verify(find("langChanger").visible)
             compare(find("musicLabel").text, "Music: on")
         }

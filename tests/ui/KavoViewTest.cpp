@@ -2,7 +2,9 @@
 #include "GameLogic/Game.h"
 #include "Screens/ScrMainMenu.h"
 #include "UiFixture.h"
+#include "net/LobbyData.h"
 #include "net/OnlineGameData.h"
+#include "platform/RoomConnection.h"
 #include "platform/ServiceConnection.h"
 #include "platform/gui/Ads.h"
 
@@ -195,10 +197,10 @@ TEST_F(KavoViewTest, MainMenuEndsWhateverRan)
 {
     RecordingConnection link;
     OnlineGameData room(&link);
-    int lobbyStandIn = 0;
+    LobbyData lobby(nullptr);
     Kavo::setGame(new Game);
     Kavo::setGameConnection(&room);
-    Kavo::setLobbyConnection(reinterpret_cast<LobbyData*>(&lobbyStandIn));
+    Kavo::setLobbyConnection(&lobby);
     QStringList order;
     QObject::connect(Kavo::notices(), &KavoNotices::lobbyConnectionChanged, view,
                      [&] { order << "lobby"; });
@@ -236,14 +238,10 @@ TEST_F(KavoViewTest, MenuEntriesAreAvailableExactlyWhenTheirScreensAre)
         EXPECT_TRUE(ScrMainMenu::entryAvailable(b)) << b;
     EXPECT_FALSE(ScrMainMenu::entryAvailable(0));
     EXPECT_FALSE(ScrMainMenu::entryAvailable(7));
-    // New game leads to map creation; a button whose screen is missing (online play, not in
-    // this build) does nothing.
+    // New game leads to map creation, online play to the lobby.
     EXPECT_TRUE(ScrMainMenu::entryAvailable(ScrMainMenu::NewGame));
-    EXPECT_FALSE(ScrMainMenu::entryAvailable(ScrMainMenu::Online));
-    auto* menu = qobject_cast<ScrMainMenu*>(view->curScreen());
-    ASSERT_TRUE(menu);
-    menu->openEntry(ScrMainMenu::Online);
-    EXPECT_EQ(view->curScreen(), menu);
+    EXPECT_TRUE(ScrMainMenu::entryAvailable(ScrMainMenu::Online));
+    EXPECT_EQ(ScrMainMenu::entryFile(ScrMainMenu::Online), "Screens/ScrOnlineHall.qml");
 }
 
 class FakeAds : public Ads

@@ -1,0 +1,77 @@
+#pragma once
+#include "Screens/BaseScreen.h"
+#include "platform/ServiceClient.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class ChatLog;
+class MapControl;
+class OnlineGameData;
+
+// The waiting room of an online game: with a generated world (from map creation) it creates a
+// game room and sends the map to it, without one (Join in the lobby) it joins the listed room and
+// gets the map from it. It shows the map, the room's chat and Start, which only the room's host
+// may press; the room deals the countries with its first turn, which opens the game screen. Back
+// leads to the lobby, which closes the room. View states: "connection", "connection_error",
+// "full", "normal".
+class ScrOnlineCountrySelect : public BaseScreen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScrOnlineCountrySelectBase)
+    Q_MOC_INCLUDE("UIcontrols/MapControl.h")
+
+    Q_PROPERTY(MapControl* map MEMBER m_map WRITE setMap NOTIFY mapChanged)
+    // The room's chat, at most the last 100 lines.
+    Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY roomChanged)
+    Q_PROPERTY(int usersOnline READ usersOnline NOTIFY roomChanged)
+
+public:
+    static constexpr const char* kGameScreen = "Screens/ScrGame.qml";
+
+    explicit ScrOnlineCountrySelect(QQuickItem* parent = nullptr);
+    ~ScrOnlineCountrySelect() override;
+
+    void setMap(MapControl* map);
+    const QStringList& messages() const;
+    ChatLog* chatLog() const { return m_messages; }
+    bool canStart() const;
+    int usersOnline() const;
+
+    // A new game room's id: "tor_", the milliseconds since the app started and random digits, so
+    // that two devices starting at the same moment still differ.
+    static QString newRoomId();
+
+    Q_INVOKABLE void Play();
+    Q_INVOKABLE void addMessage(const QString& text);
+    // Answers whether the input is to be emptied (an empty line sends nothing).
+    Q_INVOKABLE bool sendMessage(const QString& text);
+
+Q_SIGNALS:
+    void messagesChanged();
+    // 10 ms after a line was added the log shows its end.
+    void scrollToEnd();
+    void mapChanged();
+    void roomChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void onAdded();
+    void onJoined(std::unique_ptr<RoomConnection> connection, const QString& error, bool creator);
+    void follow(OnlineGameData* room);
+    void onTurn(bool first, int country);
+    void showWorld();
+    void leaveStage();
+
+    MapControl* m_map = nullptr;
+    ChatLog* m_messages = nullptr;
+    QTimer m_scroll;
+    QPointer<OnlineGameData> m_room;
+    QPointer<ServiceClient> m_client;
+    ServiceClient::RequestId m_request = 0;
+    bool m_left = false;
+};

@@ -1,0 +1,431 @@
+// The online screens on the in-process room service: the app (this process's root view) meets a
+// second user, who speaks to the service through a client of his own, in the lobby, the waiting
+// room and the game, to the end.
+#include "GameLogic/Game.h"
+#include "GameLogic/World.h"
+#include "RoomsTestSupport.h"
+#include "ScreenFixture.h"
+#include "Screens/GameBottomBar.h"
+#include "Screens/ScrGame.h"
+#include "Screens/ScrGameOver.h"
+#include "Screens/ScrMainMenu.h"
+#include "Screens/ScrOnlineCountrySelect.h"
+#include "Screens/ScrOnlineHall.h"
+#include "Settings.h"
+#include "UIcontrols/ChatControl.h"
+#include "UIcontrols/MapControl.h"
+#include "net/LobbyData.h"
+#include "net/OnlineGameData.h"
+#include "net/OnlineGameInfo.h"
+
+#include <QRegularExpression>
+
+using namespace rooms_test;
+
+namespace {
+
+const QString GameType = QStringLiteral("game");
+
+constexpr int kAppLink = 1;
+qint64 g_now = 1'000'000;
+qint64 testClock()
+{
+    return g_now;
+}
+
+class OnlineScreens : public ScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        ScrGame::setClock(&testClock);
+        net = std::make_unique<Net>();
+        // Bob signs in first: the app's link, opened at its sign-in, is the dispatcher's link 1.
+        client = std::make_unique<ServiceClient>(net->dispatcher.newTransport());
+        Kavo::setServiceClient(client.get());
+        Settings::setPlayerName(QStringLiteral("ann"));
+        bob = net->user(QStringLiteral("bob"));
+        bob->enter(rooms_test::hall(), QStringLiteral("hall"), lang(QStringLiteral("de_DE")));
+        bob->take(rooms_test::hall());
+    }
+    void TearDown() override
+    {
+        // The main menu closes whatever is left, as in the app.
+        view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+        settle();
+        bob.reset();
+        ScreenFixture::TearDown();
+        ScrGame::setClock(nullptr);
+        Kavo::setServiceClient(nullptr);
+        client.reset();
+        net.reset();
+    }
+    void settle()
+    {
+        g_now += 1000; // past the next-turn button's guard
+        for (int i = 0; i < 5; ++i) {
+            net->settle();
+            QCoreApplication::processEvents();
+        }
+    }
+    template <class T>
+    T* current()
+    {
+        return qobject_cast<T*>(view->curScreen());
+    }
+    ScrOnlineHall* openLobby()
+    {
+        auto* menu = current<ScrMainMenu>();
+        if (!menu)
+            return nullptr;
+        menu->openEntry(ScrMainMenu::Online);
+        auto* hall = current<ScrOnlineHall>();
+        settle();
+        return hall;
+    }
+    // A new game of a small map of two countries, as map creation leaves it.
+    static void newWorld()
+    {
+        auto* game = new Game;
+        game->setWorld(World::DecodeWorldOnline(mapBytes(6, 2), 2, 6));
+        Kavo::setGame(game);
+    }
+    static QStringList types(const std::vector<Received>& got)
+    {
+        QStringList out;
+        for (const Received& r : got)
+            out.append(r.type);
+        return out;
+    }
+
+    std::unique_ptr<Net> net;
+    std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<User> bob;
+};
+
+} // namespace
+
+TEST_F(OnlineScreens, TheLobbySignsInJoinsTheHallAndShowsItsUsersAndChat)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    EXPECT_EQ(lobbyScreen->state(), QStringLiteral("normal"));
+    LobbyData* lobby = Kavo::lobby_connection();
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(client->userId(), QStringLiteral("ann"));
+    EXPECT_EQ(lobbyScreen->usersOnline(), 2);
+    QStringList nicks;
+    for (const QVariant& p : lobbyScreen->getPlayers())
+        nicks.append(p.value<PlayerInfo*>()->nick());
+    EXPECT_TRUE(nicks.contains(QStringLiteral("bob")));
+    EXPECT_EQ(types(bob->take(rooms_test::hall())), QStringList{QStringLiteral("join")});
+
+    // A line the player sends shows when the hall sends it back; an empty one sends nothing.
+    EXPECT_FALSE(lobbyScreen->sendMessage(QString()));
+    EXPECT_TRUE(lobbyScreen->sendMessage(QStringLiteral("hello")));
+    EXPECT_TRUE(lobbyScreen->messages().isEmpty());
+    settle();
+    EXPECT_EQ(lobbyScreen->messages().value(lobbyScreen->messages().size() - 1),
+              QStringLiteral("ann: hello"));
+    bob->send(rooms_test::hall(), QStringLiteral("chat"), {QStringLiteral("hi ann")});
+    settle();
+    EXPECT_EQ(lobbyScreen->messages().last(), QStringLiteral("bob: hi ann"));
+
+    // The nick goes to the hall and is kept as the player's name.
+    lobbyScreen->newName();
+    EXPECT_TRUE(lobbyScreen->editingName());
+    EXPECT_EQ(lobbyScreen->nameDraft(), QStringLiteral("ann"));
+    lobbyScreen->setName(QStringLiteral("Annie"));
+    EXPECT_FALSE(lobbyScreen->editingName());
+    settle();
+    EXPECT_EQ(lobbyScreen->myNick(), QStringLiteral("Annie"));
+    EXPECT_EQ(Settings::PlayerName(), QStringLiteral("Annie"));
+
+    // The main menu closes the lobby: the hall sees the player go.
+    bob->take(rooms_test::hall());
+    view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+    settle();
+    EXPECT_EQ(Kavo::lobby_connection(), nullptr);
+    EXPECT_EQ(types(bob->take(rooms_test::hall())), QStringList{QStringLiteral("exit")});
+}
+
+TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
+{
+    // Two rooms with players, one whose only user has gone.
+    auto cat = net->user(QStringLiteral("cat"));
+    auto dan = net->user(QStringLiteral("dan"));
+    const auto data = [](const char* owner) {
+        return QVariantMap{{QStringLiteral("owner"), owner},
+                           {QStringLiteral("nick"), owner},
+                           {QStringLiteral("cntr"), 2},
+                           {QStringLiteral("size"), 6}};
+    };
+    bob->enter(QStringLiteral("tor_1"), GameType, {}, data("bob"));
+    cat->enter(QStringLiteral("tor_2"), GameType, {}, data("cat"));
+    dan->enter(QStringLiteral("tor_3"), GameType, {}, data("dan"));
+    dan->leave(QStringLiteral("tor_3"));
+
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    QStringList ids;
+    for (const QVariant& g : lobbyScreen->getGames())
+        ids.append(g.value<OnlineGameInfo*>()->gameId());
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("tor_1"), QStringLiteral("tor_2")}));
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 2);
+
+    // The list runs from the earliest year, and a game whose players have all gone leaves it.
+    auto* year3 = new OnlineGameInfo("tor_a", "bob", "bob", 2, 6, 3);
+    auto* year0 = new OnlineGameInfo("tor_b", "cat", "cat", 2, 6, 0);
+    auto* year1 = new OnlineGameInfo("tor_c", "dan", "dan", 2, 6, 1);
+    Kavo::lobby_connection()->setListedGames({year3, year0, year1});
+    ids.clear();
+    for (const QVariant& g : lobbyScreen->getGames())
+        ids.append(g.value<OnlineGameInfo*>()->gameId());
+    EXPECT_EQ(ids, (QStringList{"tor_b", "tor_c", "tor_a"}));
+    year1->setPlayers(0);
+    EXPECT_EQ(lobbyScreen->getGames().size(), 2);
+
+    // Opening the lobby again with the lobby up shows the games at once, with no new listing.
+    lobbyScreen->createGame();
+    ASSERT_TRUE(Kavo::lobby_connection());
+    auto* second = qobject_cast<ScrOnlineHall*>(view->openScreenFile("Screens/ScrOnlineHall.qml"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->state(), QStringLiteral("normal"));
+    settle();
+    EXPECT_EQ(second->getGames().size(), 2);
+}
+
+TEST_F(OnlineScreens, TheCreatorMakesTheRoomSendsTheMapStartsAndWins)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    newWorld();
+    auto* room = qobject_cast<ScrOnlineCountrySelect*>(
+        view->openScreenFile("Screens/ScrOnlineCountrySelect.qml"));
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->state(), QStringLiteral("connection"));
+    settle();
+    ASSERT_EQ(room->state(), QStringLiteral("normal"));
+    const QString id = Kavo::game()->onlineID();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tor_[0-9]+$")).match(id).hasMatch())
+        << id.toStdString();
+    ASSERT_TRUE(Kavo::game_connection());
+    EXPECT_EQ(Kavo::game_connection()->gameId(), id);
+    EXPECT_TRUE(room->canStart());
+
+    // The hall hears of the game, and the listing gives back the room data.
+    const std::vector<Received> heard = bob->take(rooms_test::hall());
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().type, QStringLiteral("newgame"));
+    EXPECT_EQ(heard.back().values.value(2).toString(), id);
+    QList<ServiceFrame::RoomListing> listed;
+    bob->client->listRooms(
+        GameType, {}, 100, 0,
+        [&](const QList<ServiceFrame::RoomListing>& r, const QString&) { listed = r; });
+    settle();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].roomData.value(QStringLiteral("id")).toString(), id);
+    EXPECT_EQ(listed[0].roomData.value(QStringLiteral("owner")).toString(), QStringLiteral("ann"));
+    EXPECT_EQ(listed[0].roomData.value(QStringLiteral("cntr")).toInt(), 2);
+    EXPECT_EQ(listed[0].roomData.value(QStringLiteral("size")).toInt(), 6);
+
+    // Bob joins: he gets the map that was sent, and the room's line reaches the waiting room.
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
+    settle();
+    EXPECT_TRUE(types(bob->take(id)).contains(QStringLiteral("setw")));
+    EXPECT_EQ(room->messages().last(), QStringLiteral("Bob has joined"));
+    bob->send(id, QStringLiteral("chat"), {QStringLiteral("ready")});
+    settle();
+    EXPECT_EQ(room->messages().last(), QStringLiteral("Bob: ready"));
+
+    // Start: the first turn replaces the waiting room by the game screen.
+    QPointer<ScrOnlineCountrySelect> waiting = room;
+    room->Play();
+    settle();
+    auto* screen = current<ScrGame>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Settings::LastGameId(), id);
+    EXPECT_GT(Settings::LastGameCountry(), 0);
+    EXPECT_EQ(Settings::LastGameCountry(), Kavo::game()->curCountry()->ID());
+    EXPECT_TRUE(screen->online());
+    const int snapshots = int(Kavo::game()->world()->history.size());
+
+    // The room's chat reaches the game screen's chat panel whichever tab is shown.
+    bob->send(id, QStringLiteral("chat"), {QStringLiteral("good luck")});
+    settle();
+    ASSERT_TRUE(screen->chatControl());
+    EXPECT_EQ(screen->chatControl()->messages().last(), QStringLiteral("Bob: good luck"));
+
+    // Ending the turn: the wait panel lists the players and marks who is done.
+    auto* bar = screen->findChild<GameBottomBar*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->endTurn());
+    EXPECT_TRUE(screen->waitPanelVisible());
+    EXPECT_FALSE(screen->canEndTurn());
+    EXPECT_EQ(screen->userCountries().size(), 2);
+    settle();
+    int done = 0;
+    for (const QVariant& p : screen->userCountries())
+        done += p.value<PlayerInfo*>()->TurnDone() ? 1 : 0;
+    EXPECT_EQ(done, 1);
+
+    // Bob ends his turn too: the next turn hides the panel and adds one snapshot.
+    bob->take(id);
+    bob->send(id, QStringLiteral("done"));
+    settle();
+    EXPECT_FALSE(screen->waitPanelVisible());
+    EXPECT_TRUE(screen->canEndTurn());
+    // The snapshot is taken a moment after the turn, once the map has been drawn.
+    EXPECT_TRUE(
+        waitFor([&] { return int(Kavo::game()->world()->history.size()) == snapshots + 1; }, 2000));
+
+    // The year after, ann's country wins: the game-over screen shows the victory and the room
+    // is closed, telling the hall that she left the game.
+    const int mine = Kavo::game()->curCountry()->ID();
+    net->resolvers.at(0)->script = [mine](TurnResolver::Year& y) {
+        y.winner = mine;
+        y.over = true;
+    };
+    bob->take(rooms_test::hall());
+    ASSERT_TRUE(bar->endTurn());
+    bob->send(id, QStringLiteral("done"));
+    settle();
+    auto* over = current<ScrGameOver>();
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->result(), QStringLiteral("victory"));
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+    EXPECT_TRUE(types(bob->take(rooms_test::hall())).contains(QStringLiteral("leavegame")));
+}
+
+TEST_F(OnlineScreens, TheJoinerGetsTheMapFromTheRoomAndLosesOnItsSignal)
+{
+    const QString id = QStringLiteral("tor_77");
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}},
+               {{QStringLiteral("owner"), "bob"},
+                {QStringLiteral("nick"), "Bob"},
+                {QStringLiteral("cntr"), 2},
+                {QStringLiteral("size"), 6},
+                {QStringLiteral("year"), 0}});
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    ASSERT_EQ(lobbyScreen->getGames().size(), 1);
+
+    // The map view stays empty until the room's "setw".
+    lobbyScreen->joinGame(QString()); // nothing selected
+    EXPECT_EQ(current<ScrOnlineHall>(), lobbyScreen);
+    lobbyScreen->joinGame(id);
+    auto* room = current<ScrOnlineCountrySelect>();
+    ASSERT_TRUE(room);
+    auto* map = room->findChild<MapControl*>();
+    ASSERT_TRUE(map);
+    settle();
+    EXPECT_EQ(room->state(), QStringLiteral("normal"));
+    EXPECT_EQ(map->worldObject(), nullptr);
+    EXPECT_FALSE(room->canStart());
+    room->Play(); // not the host: nothing goes out
+    EXPECT_TRUE(types(bob->take(rooms_test::hall())).contains(QStringLiteral("joingame")));
+    bob->send(id, QStringLiteral("setw"), {mapBytes(6, 2), 2, 6});
+    settle();
+    ASSERT_TRUE(Kavo::game()->world());
+    EXPECT_EQ(map->worldObject(), static_cast<QObject*>(Kavo::game()->world()));
+
+    bob->send(id, QStringLiteral("start"));
+    settle();
+    auto* screen = current<ScrGame>();
+    ASSERT_TRUE(screen);
+    // Not the host: the force-turn button never comes on.
+    screen->showWaitPanel();
+    screen->tick();
+    EXPECT_FALSE(screen->forceTurnEnabled());
+    screen->hideWaitPanel();
+
+    const int mine = Kavo::game()->curCountry()->ID();
+    net->resolvers.at(0)->script = [mine](TurnResolver::Year& y) {
+        y.lost.push_back({mine, 3 - mine});
+    };
+    auto* bar = screen->findChild<GameBottomBar*>();
+    ASSERT_TRUE(bar && bar->endTurn());
+    bob->send(id, QStringLiteral("done"));
+    settle();
+    auto* over = current<ScrGameOver>();
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->result(), QStringLiteral("defeat"));
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+}
+
+TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    newWorld();
+    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    settle();
+    const QString id = Kavo::game()->onlineID();
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
+    bob->take(id);
+    bob->take(rooms_test::hall());
+
+    // Back opens the lobby, which closes the room and tells the hall.
+    KavoView::goBack();
+    settle();
+    ASSERT_TRUE(current<ScrOnlineHall>());
+    EXPECT_EQ(current<ScrOnlineHall>()->state(), QStringLiteral("normal"));
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+    EXPECT_TRUE(types(bob->take(id)).contains(QStringLiteral("exit")));
+    EXPECT_TRUE(types(bob->take(rooms_test::hall())).contains(QStringLiteral("leavegame")));
+
+    // In a game, a lost connection stays on screen until the player leaves.
+    newWorld();
+    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    settle();
+    const QString id2 = Kavo::game()->onlineID();
+    bob->enter(id2, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
+    qobject_cast<ScrOnlineCountrySelect*>(view->curScreen())->Play();
+    settle();
+    auto* screen = current<ScrGame>();
+    ASSERT_TRUE(screen);
+    net->dispatcher.cut(kAppLink);
+    settle();
+    EXPECT_EQ(screen->state(), QStringLiteral("connection_error"));
+    EXPECT_FALSE(screen->canEndTurn());
+    screen->mainTabs()->setCurrentState(QStringLiteral("info"));
+    EXPECT_EQ(screen->state(), QStringLiteral("connection_error"));
+    auto* bar = screen->findChild<GameBottomBar*>();
+    EXPECT_FALSE(bar->endTurn());
+}
+
+TEST_F(OnlineScreens, LateAnswersAfterTheScreenWentAreDropped)
+{
+    // The player leaves the lobby before the hall answers: no lobby is kept, and the hall does
+    // not keep him.
+    auto* menu = current<ScrMainMenu>();
+    ASSERT_TRUE(menu);
+    menu->openEntry(ScrMainMenu::Online);
+    ASSERT_TRUE(current<ScrOnlineHall>());
+    net->dispatcher.run(1); // the link opens; the answers are still on their way
+    view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+    settle();
+    EXPECT_EQ(Kavo::lobby_connection(), nullptr);
+    const QStringList seen = types(bob->take(rooms_test::hall()));
+    EXPECT_EQ(seen.count(QStringLiteral("join")), seen.count(QStringLiteral("exit")));
+
+    // The same for a game room: Back before the room answers leaves no connection behind.
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    newWorld();
+    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    const QString id = Kavo::game()->onlineID();
+    KavoView::goBack();
+    settle();
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+    QList<ServiceFrame::RoomListing> listed{{}};
+    bob->client->listRooms(
+        GameType, {}, 100, 0,
+        [&](const QList<ServiceFrame::RoomListing>& r, const QString&) { listed = r; });
+    settle();
+    for (const ServiceFrame::RoomListing& r : listed)
+        if (r.id == id)
+            EXPECT_EQ(r.users, 0) << "the late room keeps the player";
+}
