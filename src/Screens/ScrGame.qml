@@ -194,6 +194,7 @@ ScrGameBase {
             width: Math.min(parent.width - 32, 320)
             spacing: 12
             Text {
+                id: waitText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -205,7 +206,9 @@ ScrGameBase {
                 id: waitList
                 objectName: "waitList"
                 width: parent.width
-                height: Math.min(contentHeight, onlineWaitPanel.height - 200)
+                // What the panel leaves beside its text, button and bar; the rest scrolls.
+                height: Math.max(36, Math.min(contentHeight, onlineWaitPanel.height - waitText.height
+                                                             - forceTurn.height - timerRect.height - 64))
                 clip: true
                 interactive: contentHeight > height
                 model: screen.userCountries

@@ -10,7 +10,11 @@ ScrOnlineCountrySelectBase {
     map: countryMap
     backScreen: Component { ScrOnlineHall {} }
 
-    readonly property bool wide: width > height
+    // The map takes the larger square of the two arrangements; the chat and Start need 180 px
+    // below it or 260 px beside it.
+    readonly property real mapBeside: Math.min(height - 20, width - 20 - 260)
+    readonly property real mapAbove: Math.min(width - 20, height - 20 - 180)
+    readonly property bool wide: mapBeside > mapAbove
 
     states: [
         State { name: "connection" },
@@ -44,8 +48,7 @@ ScrOnlineCountrySelectBase {
             Item {
                 id: mapArea
                 objectName: "mapArea"
-                width: scr.wide ? Math.max(0, Math.min(mainGR.height, mainGR.width - 260))
-                                : Math.max(0, Math.min(mainGR.width, mainGR.height - 230))
+                width: Math.max(0, scr.wide ? scr.mapBeside : scr.mapAbove)
                 height: width
                 x: scr.wide ? 0 : (mainGR.width - width) / 2
                 y: scr.wide ? (mainGR.height - height) / 2 : 0
