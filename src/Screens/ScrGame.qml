@@ -187,7 +187,7 @@ ScrGameBase {
         objectName: "onlineWaitPanel"
         visible: screen.waitPanelVisible
         anchors.fill: mainGr
-        color: "#cc0b0b2b"
+        color: "#f20b0b2b"
         MouseArea { anchors.fill: parent } // the tabs beneath take no presses
         Column {
             anchors.centerIn: parent
