@@ -429,3 +429,36 @@ TEST_F(OnlineScreens, LateAnswersAfterTheScreenWentAreDropped)
         if (r.id == id)
             EXPECT_EQ(r.users, 0) << "the late room keeps the player";
 }
+
+TEST_F(OnlineScreens, APlayerWhoDroppedRejoinsWithHisCountry)
+{
+    ASSERT_TRUE(openLobby());
+    newWorld();
+    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    settle();
+    const QString id = Kavo::game()->onlineID();
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
+    qobject_cast<ScrOnlineCountrySelect*>(view->curScreen())->Play();
+    settle();
+    ASSERT_TRUE(current<ScrGame>());
+    const int mine = Kavo::game()->curCountry()->ID();
+    ASSERT_EQ(Settings::LastGameCountry(), mine);
+
+    // The link drops; the player leaves for the menu, opens the lobby again and joins the game
+    // he was in, which hands him his country back.
+    net->dispatcher.cut(kAppLink);
+    settle();
+    ASSERT_EQ(current<ScrGame>()->state(), QStringLiteral("connection_error"));
+    view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+    settle();
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    ASSERT_EQ(lobbyScreen->state(), QStringLiteral("normal"));
+    lobbyScreen->joinGame(id);
+    settle();
+    auto* screen = current<ScrGame>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Kavo::game()->curCountry()->ID(), mine);
+    EXPECT_EQ(Kavo::game_connection()->gameId(), id);
+    EXPECT_TRUE(screen->canEndTurn());
+}
