@@ -141,6 +141,11 @@ TEST_F(OnlineScreens, TheLobbySignsInJoinsTheHallAndShowsItsUsersAndChat)
     settle();
     EXPECT_EQ(lobbyScreen->myNick(), QStringLiteral("Annie"));
     EXPECT_EQ(Settings::PlayerName(), QStringLiteral("Annie"));
+    // An empty nick is taken as typed, and the name row comes back.
+    lobbyScreen->newName();
+    lobbyScreen->setName(QString());
+    EXPECT_FALSE(lobbyScreen->editingName());
+    settle();
 
     // The main menu closes the lobby: the hall sees the player go.
     bob->take(rooms_test::hall());
@@ -394,6 +399,11 @@ TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
     EXPECT_EQ(screen->state(), QStringLiteral("connection_error"));
     auto* bar = screen->findChild<GameBottomBar*>();
     EXPECT_FALSE(bar->endTurn());
+
+    // Leaving shows the replay of the years played, and the room is gone.
+    screen->leave();
+    EXPECT_EQ(view->curScreen()->objectName(), QStringLiteral("ScrHistory"));
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
 }
 
 TEST_F(OnlineScreens, LateAnswersAfterTheScreenWentAreDropped)
