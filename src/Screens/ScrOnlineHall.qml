@@ -31,7 +31,7 @@ ScrOnlineHallBase {
         anchors.fill: parent
         source: "qrc:/Images/World_map.png"
         fillMode: Image.PreserveAspectCrop
-        opacity: 0.35
+        opacity: 0.18
     }
 
     ScreenSkin {
