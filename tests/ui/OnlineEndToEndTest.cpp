@@ -202,3 +202,14 @@ TEST_F(OnlineEndToEnd, TwoPlayersMeetPlayTurnsAndTheServiceGoingAwayEndsInConnec
     g_now += 1000;
     EXPECT_FALSE(bar->endTurn());
 }
+
+TEST_F(OnlineEndToEnd, WithNoServiceListeningTheLobbyShowsTheConnectionError)
+{
+    stopService();
+    current<ScrMainMenu>()->openEntry(ScrMainMenu::Online);
+    auto* hall = current<ScrOnlineHall>();
+    ASSERT_TRUE(hall);
+    EXPECT_TRUE(
+        waitFor([&] { return hall->state() == QLatin1String("connection_error"); }, WaitMs));
+    EXPECT_EQ(Kavo::lobby_connection(), nullptr);
+}

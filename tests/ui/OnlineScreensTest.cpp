@@ -472,3 +472,50 @@ TEST_F(OnlineScreens, APlayerWhoDroppedRejoinsWithHisCountry)
     EXPECT_EQ(Kavo::game_connection()->gameId(), id);
     EXPECT_TRUE(screen->canEndTurn());
 }
+
+TEST_F(OnlineScreens, AFullRoomStaysFullThroughALostConnection)
+{
+    // Bob and Cat take both countries of a game that has begun.
+    const QString id = QStringLiteral("tor_88");
+    auto cat = net->user(QStringLiteral("cat"));
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}},
+               {{QStringLiteral("owner"), "bob"},
+                {QStringLiteral("nick"), "Bob"},
+                {QStringLiteral("cntr"), 2},
+                {QStringLiteral("size"), 6}});
+    bob->send(id, QStringLiteral("setw"), {mapBytes(6, 2), 2, 6});
+    cat->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Cat")}});
+    bob->send(id, QStringLiteral("start"));
+    ASSERT_TRUE(types(cat->take(id)).contains(QStringLiteral("turn")));
+
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    lobbyScreen->joinGame(id);
+    settle();
+    auto* room = current<ScrOnlineCountrySelect>();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->state(), QStringLiteral("full"));
+    net->dispatcher.cut(kAppLink);
+    settle();
+    EXPECT_EQ(room->state(), QStringLiteral("full"));
+}
+
+TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    lobbyScreen->joinGame(QStringLiteral("tor_404")); // no such room
+    settle();
+    ASSERT_TRUE(current<ScrOnlineCountrySelect>());
+    EXPECT_EQ(current<ScrOnlineCountrySelect>()->state(), QStringLiteral("connection_error"));
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+
+    // Without a service to sign in to, the lobby says so and stays on its screen.
+    view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+    settle();
+    Kavo::setServiceClient(nullptr);
+    view->openScreenFile("Screens/ScrOnlineHall.qml");
+    settle();
+    ASSERT_TRUE(current<ScrOnlineHall>());
+    EXPECT_EQ(current<ScrOnlineHall>()->state(), QStringLiteral("connection_error"));
+}
