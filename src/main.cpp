@@ -87,6 +87,11 @@ int main(int argc, char* argv[])
             "Keep the preferences and saved games in <dir> instead of the usual folder."),
         QStringLiteral("dir"));
     args.addOption(dataDir);
+    const QCommandLineOption service(QStringLiteral("service"),
+                                     QStringLiteral("Play online through the room service at "
+                                                    "<address> (ws://HOST:PORT)."),
+                                     QStringLiteral("address"));
+    args.addOption(service);
     args.process(app);
     if (args.isSet(dataDir)) {
         const QString dir = QDir(args.value(dataDir)).absolutePath();
