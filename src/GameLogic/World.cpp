@@ -124,12 +124,15 @@ void World::CheckForBorder(int victim, int x, int y)
     }
 }
 
-void World::CheckBorderPoint(int c, std::size_t pos)
+void World::CheckBorderPoint(int c)
 {
     BorderList& list = *Borders[std::size_t(c)];
-    const QPoint p = _matrix[std::size_t(list.at(pos))].point;
+    if (list.walkPastEnd())
+        return;
+    const int cell = list.current();
+    const QPoint p = _matrix[std::size_t(cell)].point;
     if (!IsBorderPoint(c, p.x(), p.y()))
-        list.removeAt(pos);
+        list.remove(cell);
 }
 
 int World::TakeArea(int attacker, int victim, int amount, bool sea)
@@ -142,23 +145,23 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
     Country* vic = Countries[std::size_t(victim)];
     // A listed cell whose four tries all fail has no neighbour left to take in this capture (cells
     // only pass from the victim to the attacker), and the border test that follows leaves it for
-    // good: later passes walk over it without looking again.
-    if (m_inert.size() != _matrix.size())
-        m_inert.assign(_matrix.size(), 0);
-    if (++m_inertEpoch == 0) {
-        std::fill(m_inert.begin(), m_inert.end(), 0);
-        m_inertEpoch = 1;
-    }
+    // good: it is marked spent and later passes walk past it without looking again.
     int captured = 0;
+    // The list keeps the walk's place while captures change it (see BorderList).
+    struct CaptureEnd
+    {
+        BorderList& list;
+        ~CaptureEnd() { list.endCapture(); }
+    } captureEnd{list};
+    list.beginCapture();
     for (;;) {
         int taken = 0;
-        // Downward walk: removals at position i leave the positions below it unchanged.
-        for (std::size_t i = list.size(); i-- > 0 && captured < amount;) {
-            if (m_inert[std::size_t(list.at(i))] == m_inertEpoch)
-                continue;
+        // Downward walk: entries are removed only where the walk stands (or in front of it when a
+        // country takes from itself) and added at the end, so the entries below stay as they are.
+        for (bool more = list.beginWalk(); more && captured < amount; more = list.stepDown()) {
             bool tookHere = false;
             for (int k = 0; k < 4; ++k) {
-                const QPoint p = _matrix[std::size_t(list.at(i))].point;
+                const QPoint p = _matrix[std::size_t(list.current())].point;
                 const int tx = p.x() + kTryDx[k], ty = p.y() + kTryDy[k];
                 if (!inside(tx, ty))
                     continue;
@@ -166,7 +169,7 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                 if (target.CurOwner != victim || target.isSeaPoint != sea)
                     continue;
                 CatchPoint(attacker, victim, tx, ty);
-                CheckBorderPoint(attacker, i);
+                CheckBorderPoint(attacker);
                 tookHere = true;
                 ++captured;
                 ++taken;
@@ -177,12 +180,12 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                     att->addTerr(1);
                     vic->addTerr(-1);
                 }
-                if (captured >= amount || i >= list.size())
+                if (captured >= amount || list.walkPastEnd())
                     return captured;
             }
             if (!tookHere && victim != attacker)
-                m_inert[std::size_t(list.at(i))] = m_inertEpoch;
-            CheckBorderPoint(attacker, i);
+                list.markSpent();
+            CheckBorderPoint(attacker);
         }
         if (taken == 0 || captured >= amount)
             return captured;
