@@ -104,23 +104,29 @@ void World::CatchPoint(int attacker, int victim, int x, int y)
     PointState& cell = matr(x, y);
     cell.CurOwner = attacker;
     cell.lastOwner = victim;
-    if (IsBorderPoint(attacker, x, y))
-        Borders[std::size_t(attacker)]->add(indexOf(x, y));
-    if (victim != 0) {
-        Borders[std::size_t(victim)]->remove(indexOf(x, y));
-        CheckForBorder(victim, x, y);
-    }
-}
-
-void World::CheckForBorder(int victim, int x, int y)
-{
+    // One look at the four sides answers both whether the cell now borders another than the
+    // attacker and which sides the victim still holds (in the order they rejoin its list).
     static constexpr int dx[4] = {-1, 1, 0, 0};
     static constexpr int dy[4] = {0, 0, -1, 1};
-    BorderList& list = *Borders[std::size_t(victim)];
+    bool border = false;
+    int held[4];
+    int heldCount = 0;
     for (int k = 0; k < 4; ++k) {
         const int nx = x + dx[k], ny = y + dy[k];
-        if (inside(nx, ny) && matr(nx, ny).CurOwner == victim)
-            list.add(indexOf(nx, ny));
+        if (!inside(nx, ny))
+            continue;
+        const int owner = matr(nx, ny).CurOwner;
+        border = border || owner != attacker;
+        if (owner == victim)
+            held[heldCount++] = indexOf(nx, ny);
+    }
+    if (border)
+        Borders[std::size_t(attacker)]->add(indexOf(x, y));
+    if (victim != 0) {
+        BorderList& list = *Borders[std::size_t(victim)];
+        list.remove(indexOf(x, y));
+        for (int i = 0; i < heldCount; ++i)
+            list.add(held[i]);
     }
 }
 
@@ -154,6 +160,24 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
         ~CaptureEnd() { list.endCapture(); }
     } captureEnd{list};
     list.beginCapture();
+    // The counts change once, by all that was taken.
+    struct Counts
+    {
+        Country* att;
+        Country* vic;
+        bool sea;
+        const int& captured;
+        ~Counts()
+        {
+            if (sea) {
+                att->addSeaTerr(captured);
+                vic->addSeaTerr(-captured);
+            } else {
+                att->addTerr(captured);
+                vic->addTerr(-captured);
+            }
+        }
+    } counts{att, vic, sea, captured};
     for (;;) {
         int taken = 0;
         // Downward walk: entries are removed only where the walk stands (or in front of it when a
@@ -173,13 +197,6 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                 tookHere = true;
                 ++captured;
                 ++taken;
-                if (sea) {
-                    att->addSeaTerr(1);
-                    vic->addSeaTerr(-1);
-                } else {
-                    att->addTerr(1);
-                    vic->addTerr(-1);
-                }
                 if (captured >= amount || list.walkPastEnd())
                     return captured;
             }

@@ -77,7 +77,6 @@ private:
     // Drops the cell the walk over c's list stands on from the list when it is no longer a border
     // cell.
     void CheckBorderPoint(int c);
-    void CheckForBorder(int victim, int x, int y);
     void addBorder(int cell);
     void deleteCountries();
 
