@@ -64,14 +64,15 @@ void World::CreateEmptyWorldWithCountries(int size, int countriesNum)
 
 bool World::IsBorderPoint(int c, int x, int y) const
 {
-    if (!inside(x, y) || matr(x, y).CurOwner != c)
+    if (!inside(x, y))
         return false;
-    for (int k = 0; k < 4; ++k) {
-        const int nx = x + kTryDx[k], ny = y + kTryDy[k];
-        if (inside(nx, ny) && matr(nx, ny).CurOwner != c)
-            return true;
-    }
-    return false;
+    const PointState* cell = &matr(x, y);
+    if (cell->CurOwner != c)
+        return false;
+    const std::ptrdiff_t row = m_size;
+    return (x + 1 < m_size && cell[1].CurOwner != c) ||
+           (y + 1 < m_size && cell[row].CurOwner != c) || (x > 0 && cell[-1].CurOwner != c) ||
+           (y > 0 && cell[-row].CurOwner != c);
 }
 
 void World::addBorder(int cell)

@@ -25,13 +25,25 @@ struct PlainWorld
     std::vector<PlainBorderList> lists;
 };
 
+bool refIsBorderPoint(const World& w, int c, int x, int y)
+{
+    if (!w.inside(x, y) || w.matr(x, y).CurOwner != c)
+        return false;
+    for (int k = 0; k < 4; ++k) {
+        const int nx = x + kTryDx[k], ny = y + kTryDy[k];
+        if (w.inside(nx, ny) && w.matr(nx, ny).CurOwner != c)
+            return true;
+    }
+    return false;
+}
+
 void refCatchPoint(PlainWorld& pw, int attacker, int victim, int x, int y)
 {
     World& w = *pw.w;
     PointState& cell = w.matr(x, y);
     cell.CurOwner = attacker;
     cell.lastOwner = victim;
-    if (w.IsBorderPoint(attacker, x, y))
+    if (refIsBorderPoint(w, attacker, x, y))
         pw.lists[std::size_t(attacker)].add(w.indexOf(x, y));
     if (victim == 0)
         return;
@@ -52,7 +64,7 @@ void refCheckBorderPoint(PlainWorld& pw, int c, std::size_t pos)
     if (pos >= list.size())
         return;
     const QPoint p = pw.w->_matrix[std::size_t(list.at(pos))].point;
-    if (!pw.w->IsBorderPoint(c, p.x(), p.y()))
+    if (!refIsBorderPoint(*pw.w, c, p.x(), p.y()))
         list.removeAt(pos);
 }
 
@@ -144,6 +156,19 @@ std::string difference(const World& a, const PlainWorld& pw)
             return "counts of " + std::to_string(c);
     }
     return {};
+}
+
+TEST(CaptureWalk, TheBorderTestAnswersAsThePlainOne)
+{
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        const int size = 5 + int(seed) * 3, countries = 1 + int(seed % 5);
+        auto w = randomWorld(seed, size, countries);
+        for (int c = 0; c <= countries + 1; ++c)
+            for (int x = -1; x <= size; ++x)
+                for (int y = -1; y <= size; ++y)
+                    ASSERT_EQ(w->IsBorderPoint(c, x, y), refIsBorderPoint(*w, c, x, y))
+                        << "seed " << seed << " country " << c << " at " << x << "," << y;
+    }
 }
 
 // Captures between random pairs, from nobody too, with amounts from one cell to whole countries;
