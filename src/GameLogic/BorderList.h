@@ -6,28 +6,30 @@
 #include <vector>
 
 // The ordered list of one country's border cells, by cell index. A cell stands at most once; new
-// cells go to the end. The entries are linked both ways and found by cell, so that adding,
-// removing and looking up a cell take constant time while the order stays as if the list were a
-// plain array that closes up behind a removed entry.
+// cells go to the end. The entries are kept in order in an array of slots, a removed entry leaving
+// an empty slot behind (the array is closed up from time to time), and are linked both ways and
+// found by cell: adding, removing and looking up a cell take constant time while the order stays
+// as if the list were a plain array that closes up behind a removed entry, and reading the list
+// runs through the array in order.
 //
 // A capture walks a list from its end to its front, again and again, while cells are added and
 // removed under it. The walk is kept by the list and moves as a position of such a plain array
 // would: when the entry under it or one in front of it goes, it stands on the entry that came after
 // its own; when it stands past the last entry the walk has run off the end. Entries that the
 // capture has found spent (nothing left to take) leave a second chain that the walk steps along,
-// so later walks pass over them without visiting them.
+// so later walks pass over them without visiting them. The array is not closed up during a
+// capture.
 class BorderList
 {
     struct Slot
     {
-        int cell = -1;
+        int cell = -1; // -1: the entry was removed
         int prev = -1;
         int next = -1;
         // The chain of entries not yet spent in the running capture.
         int livePrev = -1;
         int liveNext = -1;
         bool live = false;
-        std::uint64_t seq = 0; // the order of the entries: later entries have higher numbers
     };
 
 public:
@@ -56,11 +58,12 @@ public:
             using reference = int;
 
             iterator() = default;
-            iterator(const BorderList* list, int slot) : m_list(list), m_slot(slot) {}
-            int operator*() const { return m_list->m_slots[std::size_t(m_slot)].cell; }
+            iterator(const Slot* at, const Slot* end) : m_at(at), m_end(end) { skipEmpty(); }
+            int operator*() const { return m_at->cell; }
             iterator& operator++()
             {
-                m_slot = m_list->m_slots[std::size_t(m_slot)].next;
+                ++m_at;
+                skipEmpty();
                 return *this;
             }
             iterator operator++(int)
@@ -69,16 +72,21 @@ public:
                 ++*this;
                 return was;
             }
-            bool operator==(const iterator& o) const { return m_slot == o.m_slot; }
+            bool operator==(const iterator& o) const { return m_at == o.m_at; }
 
         private:
-            const BorderList* m_list = nullptr;
-            int m_slot = -1;
+            void skipEmpty()
+            {
+                while (m_at != m_end && m_at->cell < 0)
+                    ++m_at;
+            }
+            const Slot* m_at = nullptr;
+            const Slot* m_end = nullptr;
         };
 
         explicit Cells(const BorderList& list) : m_list(&list) {}
-        iterator begin() const { return {m_list, m_list->m_head}; }
-        iterator end() const { return {m_list, -1}; }
+        iterator begin() const { return {first(), last()}; }
+        iterator end() const { return {last(), last()}; }
         std::size_t size() const { return m_list->size(); }
         std::vector<int> toVector() const { return {begin(), end()}; }
         operator std::vector<int>() const { return toVector(); }
@@ -86,6 +94,8 @@ public:
         bool operator==(const std::vector<int>& v) const { return toVector() == v; }
 
     private:
+        const Slot* first() const { return m_list->m_slots.data(); }
+        const Slot* last() const { return m_list->m_slots.data() + m_list->m_slots.size(); }
         const BorderList* m_list;
     };
     Cells cells() const { return Cells(*this); }
@@ -95,16 +105,10 @@ public:
     {
         if (contains(cell))
             return;
-        int s;
-        if (m_free >= 0) {
-            s = m_free;
-            m_free = m_slots[std::size_t(s)].next;
-        } else {
-            s = int(m_slots.size());
-            m_slots.emplace_back();
-        }
-        Slot& slot = m_slots[std::size_t(s)];
-        slot = {cell, m_tail, -1, -1, -1, false, ++m_seq};
+        if (!m_capturing && m_slots.size() - m_count > std::max<std::size_t>(m_count, 32))
+            closeUp();
+        const int s = int(m_slots.size());
+        m_slots.push_back({cell, m_tail, -1, -1, -1, false});
         (m_tail >= 0 ? m_slots[std::size_t(m_tail)].next : m_head) = s;
         m_tail = s;
         m_slotOf[std::size_t(cell)] = s;
@@ -129,7 +133,7 @@ public:
         if (m_walking && m_cur >= 0) {
             if (s == m_cur) {
                 moveUp();
-            } else if (m_slots[std::size_t(s)].seq < m_slots[std::size_t(m_cur)].seq) {
+            } else if (s < m_cur) {
                 if (m_slots[std::size_t(m_cur)].live)
                     m_below = m_cur;
                 moveUp();
@@ -142,18 +146,17 @@ public:
         m_slotOf[std::size_t(cell)] = -1;
         m_member[std::size_t(cell) / 64] &= ~(std::uint64_t(1) << (std::size_t(cell) % 64));
         slot.cell = -1;
-        slot.next = m_free;
-        m_free = s;
         --m_count;
     }
 
     void clear()
     {
-        for (int s = m_head; s >= 0; s = m_slots[std::size_t(s)].next)
-            m_slotOf[std::size_t(m_slots[std::size_t(s)].cell)] = -1;
+        for (const Slot& slot : m_slots)
+            if (slot.cell >= 0)
+                m_slotOf[std::size_t(slot.cell)] = -1;
         std::fill(m_member.begin(), m_member.end(), 0);
         m_slots.clear();
-        m_head = m_tail = m_free = -1;
+        m_head = m_tail = -1;
         m_count = 0;
         m_liveTail = -1;
         m_cur = m_below = -1;
@@ -225,13 +228,29 @@ private:
         (slot.liveNext >= 0 ? m_slots[std::size_t(slot.liveNext)].livePrev : m_liveTail) =
             slot.livePrev;
     }
+    // Drops the empty slots, keeping the order; never during a capture.
+    void closeUp()
+    {
+        std::size_t kept = 0;
+        for (std::size_t s = 0; s < m_slots.size(); ++s) {
+            if (m_slots[s].cell < 0)
+                continue;
+            m_slots[kept] = {m_slots[s].cell, int(kept) - 1, int(kept) + 1, -1, -1, false};
+            m_slotOf[std::size_t(m_slots[kept].cell)] = int(kept);
+            ++kept;
+        }
+        m_slots.resize(kept);
+        if (kept > 0)
+            m_slots.back().next = -1;
+        m_head = kept > 0 ? 0 : -1;
+        m_tail = int(kept) - 1;
+    }
 
     std::vector<Slot> m_slots;
     std::vector<int> m_slotOf;           // by cell: its slot, or -1
     std::vector<std::uint64_t> m_member; // by cell, one bit: listed
-    int m_head = -1, m_tail = -1, m_free = -1;
+    int m_head = -1, m_tail = -1;
     std::size_t m_count = 0;
-    std::uint64_t m_seq = 0;
     int m_liveTail = -1;
     bool m_capturing = false;
     bool m_walking = false;
