@@ -105,7 +105,7 @@ public:
     {
         if (contains(cell))
             return;
-        if (!m_capturing && m_slots.size() - m_count > std::max<std::size_t>(m_count, 32))
+        if (!m_capturing && m_slots.size() - m_count > std::max<std::size_t>(2 * m_count, 64))
             closeUp();
         const int s = int(m_slots.size());
         m_slots.push_back({cell, m_tail, -1, -1, -1, false});

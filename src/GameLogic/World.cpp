@@ -185,8 +185,9 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
         // country takes from itself) and added at the end, so the entries below stay as they are.
         for (bool more = list.beginWalk(); more && captured < amount; more = list.stepDown()) {
             bool tookHere = false;
+            // The cell the walk stands on changes only with a capture.
+            QPoint p = _matrix[std::size_t(list.current())].point;
             for (int k = 0; k < 4; ++k) {
-                const QPoint p = _matrix[std::size_t(list.current())].point;
                 const int tx = p.x() + kTryDx[k], ty = p.y() + kTryDy[k];
                 if (!inside(tx, ty))
                     continue;
@@ -200,6 +201,7 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                 ++taken;
                 if (captured >= amount || list.walkPastEnd())
                     return captured;
+                p = _matrix[std::size_t(list.current())].point;
             }
             if (!tookHere && victim != attacker)
                 list.markSpent();
@@ -219,8 +221,10 @@ void World::clearWater(int id)
 
 void World::clearLastOwners()
 {
+    // Only the cells taken last year hold a mark: the others are left unwritten.
     for (PointState& cell : _matrix)
-        cell.lastOwner = 0;
+        if (cell.lastOwner != 0)
+            cell.lastOwner = 0;
 }
 
 std::vector<MapCode::Cell> World::codeCells() const
