@@ -43,7 +43,19 @@ int pixelsPerUnit(int size)
 template <int Width>
 void widenFixed(std::uint32_t* line, const std::uint32_t* row, int count)
 {
-    for (int y = 0; y < count; ++y, line += Width) {
+    int y = 0;
+    for (; y + 4 <= count; y += 4, line += 4 * Width) {
+        const std::uint32_t c0 = row[y], c1 = row[y + 1], c2 = row[y + 2], c3 = row[y + 3];
+        for (int k = 0; k < Width; ++k)
+            line[k] = c0;
+        for (int k = 0; k < Width; ++k)
+            line[Width + k] = c1;
+        for (int k = 0; k < Width; ++k)
+            line[2 * Width + k] = c2;
+        for (int k = 0; k < Width; ++k)
+            line[3 * Width + k] = c3;
+    }
+    for (; y < count; ++y, line += Width) {
         const std::uint32_t c = row[y];
         for (int k = 0; k < Width; ++k)
             line[k] = c;
