@@ -221,10 +221,8 @@ void World::clearWater(int id)
 
 void World::clearLastOwners()
 {
-    // Only the cells taken last year hold a mark: the others are left unwritten.
     for (PointState& cell : _matrix)
-        if (cell.lastOwner != 0)
-            cell.lastOwner = 0;
+        cell.lastOwner = 0;
 }
 
 std::vector<MapCode::Cell> World::codeCells() const
