@@ -346,6 +346,26 @@ void Country::UpdateNeighbors(const World& world)
     if (Border) {
         static constexpr int dx[4] = {1, -1, 0, 0};
         static constexpr int dy[4] = {0, 0, 1, -1};
+        // The ids listed so far, one bit each (ids outside 0..63 are searched for in the list).
+        struct Listed
+        {
+            std::vector<int>& ids;
+            std::uint64_t bits = 0;
+            void add(int id)
+            {
+                if (id >= 0 && id < 64) {
+                    if (bits & (std::uint64_t(1) << id))
+                        return;
+                    bits |= std::uint64_t(1) << id;
+                } else if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+                    return;
+                }
+                ids.push_back(id);
+            }
+        };
+        Listed land{Neighbors}, sea{SeaNeighbors};
+        if (m_id >= 0 && m_id < 64)
+            land.bits = sea.bits = std::uint64_t(1) << m_id;
         for (int cell : Border->cells()) {
             const QPoint p = world._matrix[std::size_t(cell)].point;
             for (int k = 0; k < 4; ++k) {
@@ -353,9 +373,7 @@ void Country::UpdateNeighbors(const World& world)
                 if (!world.inside(nx, ny))
                     continue;
                 const PointState& n = world.matr(nx, ny);
-                std::vector<int>& list = n.isSeaPoint ? SeaNeighbors : Neighbors;
-                if (std::find(list.begin(), list.end(), n.CurOwner) == list.end())
-                    list.push_back(n.CurOwner);
+                (n.isSeaPoint ? sea : land).add(n.CurOwner);
             }
         }
     }

@@ -79,15 +79,13 @@ private:
     void setCells(const std::vector<MapCode::Cell>& cells);
 
     void CatchPoint(int attacker, int victim, int x, int y);
-    void CheckBorderPoint(int c, std::size_t pos);
-    void CheckForBorder(int victim, int x, int y);
+    // Drops the cell the walk over c's list stands on from the list when it is no longer a border
+    // cell.
+    void CheckBorderPoint(int c);
     void addBorder(int cell);
     void deleteCountries();
 
     Game* m_game = nullptr;
     int m_size = 0;
     int m_countriesNum = 0;
-    // Scratch of TakeArea: cells that can take nothing more in the running capture.
-    std::vector<std::uint32_t> m_inert;
-    std::uint32_t m_inertEpoch = 0;
 };
