@@ -2,6 +2,7 @@
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Draw/CountryFlags.h"
+#include "GameLogic/MapCode.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
 
@@ -11,6 +12,9 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+
+// Every world a record or a game room may hold can be drawn.
+static_assert(MapCode::MaxSize <= WorldDrawer::MaxSide);
 
 int WorldDrawer::PixelsPerUnit = 0;
 WorldDrawer::Palette WorldDrawer::CountryIntColors{};
