@@ -10,6 +10,8 @@ T.Slider {
     objectName: "FatHSlider"
 
     property string slText: ""
+    // What the label at the right shows: the value, unless a slider names its values otherwise.
+    property string valueText: Math.round(value)
     signal trackDragged(real value)
     signal trackDragFinished(real value)
 
@@ -118,7 +120,7 @@ T.Slider {
         objectName: "valueLabel"
         visible: control.enabled
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        text: Math.round(control.value)
+        text: control.valueText
         color: Colors.c50
         style: Text.Outline
         styleColor: Colors.c900
