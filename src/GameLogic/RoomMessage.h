@@ -24,7 +24,8 @@ enum class RoomMessage
     FireWarlord,    // "firewl": id
     Done,           // "done"
     ForceTurn,      // "forceturn"
-               // From the room to the player's device.
+
+    // From the room to the player's device.
     Init,       // "init": own user id, then pairs of user id and nick
     Join,       // "join": user id, nick
     Exit,       // "exit": user id
