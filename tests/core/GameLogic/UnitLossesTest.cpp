@@ -194,44 +194,62 @@ std::vector<Position> extremes()
 {
     const int big = Num::kMax;
     std::vector<Position> out;
-    auto add = [&out](Position p) { out.push_back(std::move(p)); };
-    add({.name = "no units"});
-    add({.name = "every cost past the bound",
-         .ships = 120000,
-         .soldiers = 160000,
-         .scientists = 700000});
-    add({.name = "past the bound, with commanders and busy scientists",
-         .citizens = 5000,
-         .ships = 115000,
-         .soldiers = 155000,
-         .scientists = 690000,
-         .commanders = {{2000, 3000}, {0, 160000}, {120000, 0}},
-         .busy = {700000, 3, 0, 50}});
-    add({.name = "money at the bound", .money = big, .ships = 200000, .soldiers = 200000});
-    add({.name = "citizens at the bound", .citizens = big, .ships = 50000, .soldiers = 90000});
-    add({.name = "income at the bound",
-         .land = 0,
-         .sea = 400,
-         .citizens = 100000,
-         .ships = 130000,
-         .scientists = 900000,
-         .agriculture = 1000,
-         .monetary = 1000});
-    add({.name = "a high income",
-         .land = 400,
-         .sea = 0,
-         .citizens = 400,
-         .ships = 20000,
-         .soldiers = 40000,
-         .scientists = 40000,
-         .agriculture = 12,
-         .monetary = 15});
-    add({.name = "only commanders",
-         .land = 0,
-         .sea = 0,
-         .commanders = {{0, 0}, {3, 5}, {0, 200000}},
-         .busy = {0, 2, 90000}});
-    add({.name = "only busy scientists", .busy = {100, 0, 700000, 1}});
+    auto add = [&out](const char* name, auto set) {
+        Position p;
+        p.name = name;
+        set(p);
+        out.push_back(std::move(p));
+    };
+    add("no units", [](Position&) {});
+    add("every cost past the bound", [](Position& p) {
+        p.ships = 120000;
+        p.soldiers = 160000;
+        p.scientists = 700000;
+    });
+    add("past the bound, with commanders and busy scientists", [](Position& p) {
+        p.citizens = 5000;
+        p.ships = 115000;
+        p.soldiers = 155000;
+        p.scientists = 690000;
+        p.commanders = {{2000, 3000}, {0, 160000}, {120000, 0}};
+        p.busy = {700000, 3, 0, 50};
+    });
+    add("money at the bound", [&](Position& p) {
+        p.money = big;
+        p.ships = 200000;
+        p.soldiers = 200000;
+    });
+    add("citizens at the bound", [&](Position& p) {
+        p.citizens = big;
+        p.ships = 50000;
+        p.soldiers = 90000;
+    });
+    add("income at the bound", [](Position& p) {
+        p.land = 0;
+        p.sea = 400;
+        p.citizens = 100000;
+        p.ships = 130000;
+        p.scientists = 900000;
+        p.agriculture = 1000;
+        p.monetary = 1000;
+    });
+    add("a high income", [](Position& p) {
+        p.land = 400;
+        p.sea = 0;
+        p.citizens = 400;
+        p.ships = 20000;
+        p.soldiers = 40000;
+        p.scientists = 40000;
+        p.agriculture = 12;
+        p.monetary = 15;
+    });
+    add("only commanders", [](Position& p) {
+        p.land = 0;
+        p.sea = 0;
+        p.commanders = {{0, 0}, {3, 5}, {0, 200000}};
+        p.busy = {0, 2, 90000};
+    });
+    add("only busy scientists", [](Position& p) { p.busy = {100, 0, 700000, 1}; });
     return out;
 }
 
@@ -287,16 +305,14 @@ TEST(UnitLosses, TheOpponentsDismissalsGiveWhatOneStepAtATimeGives)
 TEST(UnitLosses, PoolsAtTheBoundAreSettledAtOnce)
 {
     const int big = Num::kMax;
-    const Position table[] = {
-        {.name = "free soldiers", .soldiers = 1000000000},
-        {.name = "every pool",
-         .citizens = big,
-         .ships = big,
-         .soldiers = big,
-         .scientists = big,
-         .commanders = {{big, big}, {big, big}},
-         .busy = {big, big, big, big, big, big}},
-    };
+    std::vector<Position> table(2);
+    table[0].name = "free soldiers";
+    table[0].soldiers = 1000000000;
+    Position& all = table[1];
+    all.name = "every pool";
+    all.citizens = all.ships = all.soldiers = all.scientists = big;
+    all.commanders = {{big, big}, {big, big}};
+    all.busy = {big, big, big, big, big, big};
     for (const Position& p : table) {
         SCOPED_TRACE(p.name);
         for (bool human : {true, false}) {
