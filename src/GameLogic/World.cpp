@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/Country.h"
+#include "GameLogic/Game.h"
 
 #include <QTimer>
 
@@ -306,6 +307,9 @@ bool World::UpdateWorldOnline(const QByteArray& compressed)
 
 void World::pushHistory()
 {
-    QTimer::singleShot(HistoryDelayMs, this,
-                       [this] { history.append(EncodeMapForOnline(*this, false)); });
+    const int year = m_game ? m_game->curYear() : 0;
+    QTimer::singleShot(HistoryDelayMs, this, [this, year] {
+        history.append(EncodeMapForOnline(*this, false));
+        historyYears.append(year);
+    });
 }

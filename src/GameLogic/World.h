@@ -60,6 +60,8 @@ public:
     // no pictures); empty when the next drawing must be made afresh.
     QVariant drawRes;
     QList<QByteArray> history;
+    // The year each snapshot of history shows, in step with it.
+    QList<int> historyYears;
 
     // Map codes. The decoders check their input and change nothing when it is refused.
     static QString EncodeMap(const World& world);
@@ -70,7 +72,8 @@ public:
                                                     int size);
     bool UpdateWorldOnline(const QByteArray& compressed);
 
-    // Takes the map snapshot of the year 300 ms from now (the timer dies with the world).
+    // Takes the map snapshot of the year 300 ms from now, named by the game's year now (the timer
+    // dies with the world).
     void pushHistory();
     static constexpr int HistoryDelayMs = 300;
 

@@ -2,6 +2,7 @@
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Draw/CountryFlags.h"
+#include "GameLogic/MapCode.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
 
@@ -12,6 +13,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+
+// Every world a record or a game room may hold can be drawn.
+static_assert(MapCode::MaxSize <= WorldDrawer::MaxSide);
 
 int WorldDrawer::PixelsPerUnit = 0;
 WorldDrawer::Palette WorldDrawer::CountryIntColors{};
