@@ -184,8 +184,9 @@ void RoomsLoad(benchmark::State& state)
 
 } // namespace
 
-// One iteration: the rooms play ten years; figures as counters.
-BENCHMARK(RoomsLoad)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One iteration: the rooms play ten years; figures as counters. The larger run goes first, so
+// that its memory figure is not helped by memory the smaller one freed.
+BENCHMARK(RoomsLoad)->Arg(200)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
