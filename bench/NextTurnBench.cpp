@@ -54,9 +54,9 @@ struct Worst
 // Plays the seeded game into the human turn of the given year; answers the human country.
 Country* playTo(int size, int year, Worst& worst)
 {
-    Random::seed(kSeed);
     auto* game = new Game;
     Kavo::setGame(game);
+    game->random().seed(kSeed);
     game->setWorld(generatedMap(size));
     World& w = *game->world();
     w.Countries[1]->setIsRuledByAI(false);

@@ -28,7 +28,6 @@ constexpr std::uint64_t kSeed = 7;
 // Plays the seeded game to the given year and answers the JSON text of its save.
 QByteArray savedText(int year)
 {
-    Random::seed(kSeed);
     Generator::Rng rng(kSeed);
     Generator::Creator creator(std::make_unique<Generator::World>(), rng);
     creator.GenerateRandomWorld(kSize, kCountries, 30);
@@ -37,6 +36,7 @@ QByteArray savedText(int year)
     world->DecodeMap(Generator::World::EncodeMap(creator.wrld()));
     auto* game = new Game;
     Kavo::setGame(game);
+    game->random().seed(kSeed);
     game->setWorld(std::move(world));
     World& w = *game->world();
     Country* human = w.Countries[1];
@@ -74,7 +74,6 @@ void BM_Save(benchmark::State& state)
     }
     state.counters["record_kb"] = double(text.size()) / 1024.0;
     Kavo::reset();
-    EventManager::clear();
 }
 
 void BM_Load(benchmark::State& state)
@@ -90,7 +89,6 @@ void BM_Load(benchmark::State& state)
     }
     state.counters["record_kb"] = double(text.size()) / 1024.0;
     Kavo::reset();
-    EventManager::clear();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Kavo.h"
 
 #include "GameLogic/Game.h"
+#include "net/OnlineGameData.h"
 
 #include <QCoreApplication>
 
@@ -41,7 +42,11 @@ void Kavo::setGame(Game* g)
     if (old == g)
         return;
     slots_().game = g;
+    // The running game's decisions go to the game room while there is one.
+    if (g)
+        g->setDecisionPort(slots_().gameConnection);
     if (old) {
+        old->setDecisionPort(nullptr);
         if (QCoreApplication::instance())
             old->deleteLater();
         else
@@ -58,6 +63,8 @@ OnlineGameData* Kavo::game_connection()
 void Kavo::setGameConnection(OnlineGameData* c)
 {
     slots_().gameConnection = c;
+    if (Game* g = slots_().game)
+        g->setDecisionPort(c);
     Q_EMIT notices()->gameConnectionChanged();
 }
 
@@ -135,6 +142,12 @@ double Kavo::scale()
 void Kavo::setDpiSource(double (*source)())
 {
     slots_().dpiSource = source;
+    notifyScaleChanged();
+}
+
+void Kavo::notifyScaleChanged()
+{
+    Q_EMIT notices()->scaleChanged();
 }
 
 void Kavo::reset()

@@ -15,11 +15,13 @@ Q_SIGNALS:
     void gameConnectionChanged();
     void lobbyConnectionChanged();
     void noSwipeChanged();
+    void scaleChanged();
 };
 
 // The global state of the app: the running game, the two online connections, the service client,
-// the swipe guard and the interface scale. The root view owns the slots; the model reaches the
-// running game through them.
+// the swipe guard and the interface scale. The root view owns the slots; the screens and the
+// online objects read them. The running game's decisions go to the game-room connection while
+// both are set.
 class Kavo
 {
 public:
@@ -46,9 +48,11 @@ public:
     // The DPI class of a screen DPI, and its interface scale.
     static int dpiClass(double dpi);
     static double scaleForDpi(double dpi);
-    // The scale of the primary screen; the root view supplies the DPI source.
+    // The scale of the screen the game is shown on, from its DPI in device pixels; the root view
+    // supplies the DPI source and tells when the screen or its DPI changes.
     static double scale();
     static void setDpiSource(double (*source)());
+    static void notifyScaleChanged();
 
     static KavoNotices* notices();
 

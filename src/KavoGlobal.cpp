@@ -15,6 +15,7 @@ KavoGlobal::KavoGlobal()
     connect(n, &KavoNotices::gameConnectionChanged, this, &KavoGlobal::gameConnectionChanged);
     connect(n, &KavoNotices::lobbyConnectionChanged, this, &KavoGlobal::lobbyConnectionChanged);
     connect(n, &KavoNotices::noSwipeChanged, this, &KavoGlobal::noSwipeChanged);
+    connect(n, &KavoNotices::scaleChanged, this, &KavoGlobal::scaleChanged);
 }
 
 KavoGlobal* KavoGlobal::instance()

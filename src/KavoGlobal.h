@@ -20,7 +20,7 @@ class KavoGlobal : public QObject
     Q_PROPERTY(QObject* gameConnection READ gameConnection NOTIFY gameConnectionChanged)
     Q_PROPERTY(bool lobbyConnected READ lobbyConnected NOTIFY lobbyConnectionChanged)
     Q_PROPERTY(bool noSwipe READ noSwipe WRITE setNoSwipe NOTIFY noSwipeChanged)
-    Q_PROPERTY(double scale READ scale CONSTANT)
+    Q_PROPERTY(double scale READ scale NOTIFY scaleChanged)
 
 public:
     static KavoGlobal* instance();
@@ -49,6 +49,7 @@ Q_SIGNALS:
     void gameConnectionChanged();
     void lobbyConnectionChanged();
     void noSwipeChanged();
+    void scaleChanged();
 
 private:
     KavoGlobal();

@@ -179,7 +179,8 @@ QString Settings::DeviceID()
     if (!stored.isEmpty())
         return stored;
     const QString id = QString::number(msSinceStart()) + QLatin1Char('_') + Lang() +
-                       QLatin1Char('_') + QString::number(int(std::floor(Random::next() * 9999)));
+                       QLatin1Char('_') +
+                       QString::number(int(std::floor(Random::app().next() * 9999)));
     saveSetting(QStringLiteral("DeviceID"), id);
     return id;
 }

@@ -8,15 +8,19 @@
 #include "platform/ServiceAddress.h"
 #include "platform/gui/AdsCalls.h"
 #include "platform/gui/DesktopAds.h"
+#include "platform/gui/LocalStore.h"
 #include "platform/gui/QtAudio.h"
 
+#include <QCommandLineParser>
 #include <QDateTime>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TorvanePlugin)
@@ -26,11 +30,33 @@ Q_LOGGING_CATEGORY(lcStartup, "torvane.startup", QtWarningMsg)
 namespace {
 
 QQmlEngine* g_engine = nullptr;
+QWindow* g_window = nullptr;
 
+QScreen* gameScreen()
+{
+    return g_window && g_window->screen() ? g_window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The screen's DPI in its own pixels. Qt reports the physical DPI in device-independent pixels,
+// which it has already scaled by the device pixel ratio.
 double screenDpi()
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->physicalDotsPerInch() : 160.0;
+    const QScreen* s = gameScreen();
+    return s ? s->physicalDotsPerInch() * s->devicePixelRatio() : 160.0;
+}
+
+// The scale follows the window to another screen and a screen whose DPI changes.
+void followScreen(QWindow* window)
+{
+    g_window = window;
+    auto watch = [](QScreen* screen) {
+        if (screen)
+            QObject::connect(screen, &QScreen::physicalDotsPerInchChanged, screen,
+                             &Kavo::notifyScaleChanged);
+        Kavo::notifyScaleChanged();
+    };
+    QObject::connect(window, &QWindow::screenChanged, window, watch);
+    watch(window->screen());
 }
 
 void retranslate()
@@ -47,6 +73,26 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Torvane"));
     QGuiApplication::setApplicationName(QStringLiteral("Torvane"));
+
+    // A window can keep its preferences and saved games in a folder of its own, so two windows
+    // on one machine can play online against each other as two players.
+    QCommandLineParser args;
+    args.addHelpOption();
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QStringLiteral(
+            "Keep the preferences and saved games in <dir> instead of the usual folder."),
+        QStringLiteral("dir"));
+    args.addOption(dataDir);
+    args.process(app);
+    if (args.isSet(dataDir)) {
+        const QString dir = QDir(args.value(dataDir)).absolutePath();
+        if (!QDir().mkpath(dir)) {
+            qCritical("cannot make the data folder %s", qPrintable(dir));
+            return 1;
+        }
+        LocalStore::setRootDir(dir);
+    }
 
     for (const char* f : {":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf",
                           ":/fonts/Roboto-Bold.ttf", ":/fonts/TorvaneIcons.ttf"})
@@ -70,6 +116,7 @@ int main(int argc, char* argv[])
     LangChanger::settle(LangChanger::deviceLanguage());
 
     QQuickView view;
+    followScreen(&view);
     g_engine = view.engine();
     g_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     LangChanger::setRetranslate(&retranslate);
@@ -100,6 +147,7 @@ int main(int argc, char* argv[])
 #endif
 
     const int rc = QGuiApplication::exec();
+    g_window = nullptr;
     LangChanger::setRetranslate(nullptr);
     g_engine = nullptr;
     SoundBtn::setAudio(nullptr);

@@ -1065,5 +1065,21 @@
         <source>Hire_Price</source>
         <translation>Preis: %1</translation>
     </message>
+    <message id="_033_playerJoined">
+        <source>_033_playerJoined</source>
+        <translation>%1 ist dazugekommen</translation>
+    </message>
+    <message id="_034_playerLeave">
+        <source>_034_playerLeave</source>
+        <translation>%1 ist gegangen</translation>
+    </message>
+    <message id="rename_msg">
+        <source>rename_msg</source>
+        <translation>%1 heißt jetzt %2</translation>
+    </message>
+    <message id="game_created">
+        <source>game_created</source>
+        <translation>%1 hat ein neues Spiel eröffnet</translation>
+    </message>
 </context>
 </TS>

@@ -1065,5 +1065,21 @@
         <source>Hire_Price</source>
         <translation>Prix : %1</translation>
     </message>
+    <message id="_033_playerJoined">
+        <source>_033_playerJoined</source>
+        <translation>%1 est arrivé</translation>
+    </message>
+    <message id="_034_playerLeave">
+        <source>_034_playerLeave</source>
+        <translation>%1 est parti</translation>
+    </message>
+    <message id="rename_msg">
+        <source>rename_msg</source>
+        <translation>%1 s'appelle maintenant %2</translation>
+    </message>
+    <message id="game_created">
+        <source>game_created</source>
+        <translation>%1 a créé une nouvelle partie</translation>
+    </message>
 </context>
 </TS>

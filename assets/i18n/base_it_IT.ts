@@ -1065,5 +1065,21 @@
         <source>Hire_Price</source>
         <translation>Prezzo: %1</translation>
     </message>
+    <message id="_033_playerJoined">
+        <source>_033_playerJoined</source>
+        <translation>%1 è entrato</translation>
+    </message>
+    <message id="_034_playerLeave">
+        <source>_034_playerLeave</source>
+        <translation>%1 è uscito</translation>
+    </message>
+    <message id="rename_msg">
+        <source>rename_msg</source>
+        <translation>%1 ora si chiama %2</translation>
+    </message>
+    <message id="game_created">
+        <source>game_created</source>
+        <translation>%1 ha creato una nuova partita</translation>
+    </message>
 </context>
 </TS>

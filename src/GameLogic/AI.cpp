@@ -9,7 +9,6 @@
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
-#include "Kavo.h"
 #include "utils/Num.h"
 #include "utils/Random.h"
 
@@ -18,16 +17,17 @@
 
 namespace {
 
-World* runningWorld()
+int yearOf(const Country& c)
 {
-    Game* g = Kavo::game();
-    return g ? g->world() : nullptr;
+    const Game* g = c.game();
+    return g ? g->curYear() : 0;
 }
 
-int runningYear()
+// The opponent's own character; a country of no game draws it from the app's source.
+double drawBase(const Country* c)
 {
-    Game* g = Kavo::game();
-    return g ? g->curYear() : 0;
+    Game* g = c ? c->game() : nullptr;
+    return (g ? g->random() : Random::app()).next();
 }
 
 bool listed(const std::vector<int>& list, int id)
@@ -50,11 +50,11 @@ void freeScientists(Country& c)
 
 } // namespace
 
-AI::AI(Country* country) : m_country(country), m_base(Random::next()) {}
+AI::AI(Country* country) : m_country(country), m_base(drawBase(country)) {}
 
 double AI::fairShare() const
 {
-    const World* w = runningWorld();
+    const World* w = m_country->world();
     if (!w || w->countriesNum() < 1)
         return 0;
     return double(w->size()) * w->size() / w->countriesNum();
@@ -153,14 +153,15 @@ void AI::BuyTorvane()
         return;
     const double money = c.eco->money();
     const double budget =
-        std::min(money * (0.25 + agression() / 10 + (runningYear() - 1) * 0.01), money) / (n + 1);
+        std::min(money * (0.25 + agression() / 10 + (yearOf(*m_country) - 1) * 0.01), money) /
+        (n + 1);
     int age = 20, skill = 10, speed = 100;
-    int price = torUtils::CalculateWarlordCost(age, skill, speed);
+    int price = torUtils::CalculateWarlordCost(c.world(), age, skill, speed);
     while (price > budget && speed > 2) {
         age = std::min(age + 1, 60);
         skill = std::max(skill - 1, 1);
         speed = std::max(speed - 2, 1);
-        price = torUtils::CalculateWarlordCost(age, skill, speed);
+        price = torUtils::CalculateWarlordCost(c.world(), age, skill, speed);
     }
     if (price < budget)
         c.BuyWarLord(-1, age, skill, speed);
@@ -168,7 +169,7 @@ void AI::BuyTorvane()
 
 AI::Shares AI::unitShares() const
 {
-    const World* world = runningWorld();
+    const World* world = m_country->world();
     int minS = 999999, maxS = 0, minC = 999999, maxC = 0;
     auto track = [](int v, int& lo, int& hi) {
         if (v > hi)
@@ -186,7 +187,7 @@ AI::Shares AI::unitShares() const
     const int S = m_country->totalSoldiers(), C = m_country->totalScientists();
     const double agr = agression();
     const Shares balanced{0.8 - agr / 2, 0.3 + agr / 2};
-    if ((minS == maxS && minC == maxC) || runningYear() < 5 ||
+    if ((minS == maxS && minC == maxC) || yearOf(*m_country) < 5 ||
         (S > minS && S < maxS && C > minC && C < maxC))
         return balanced;
     if (S == maxS && C == maxC)
@@ -289,7 +290,7 @@ int AI::findTarget(const WarlordInfo& best)
     if (c.TerrQuantity() < 0.7 * share)
         return Diplomacy::GetWeakestEnemyID(&c);
     if (c.totalPeople() < c.MaxPopulation()) {
-        const World* world = runningWorld();
+        const World* world = m_country->world();
         const int reach = best.CaptureLand();
         for (int id : c.Neighbors) {
             const Country* n = world ? world->country(id) : nullptr;
@@ -330,7 +331,7 @@ void AI::GiveOrders()
     best->GetAllSoldiers();
     best->setAction(WarlordInfo::ATTACK);
     best->setTarget(findTarget(*best));
-    if (const World* world = runningWorld()) {
+    if (const World* world = m_country->world()) {
         const Country* t = world->country(best->Target());
         if (t && !t->IsRuledByAI() && t->totalSoldiers() > best->Soldiers()) {
             const QList<WarlordInfo*>& theirs = t->warlords();
@@ -359,7 +360,7 @@ void AI::GiveOrders()
     if (!admiral)
         return;
     admiral->GetAllShips();
-    const World* world = runningWorld();
+    const World* world = m_country->world();
     int seaTarget = 0, most = 0;
     for (int id : c.SeaNeighbors) {
         if (id == c.ID() || id == 0)

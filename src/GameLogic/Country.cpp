@@ -10,22 +10,13 @@
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
-#include "Kavo.h"
-#include "net/OnlineGameData.h"
 #include "utils/Num.h"
-#include "utils/Str.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
-
-const QString kGrowthIcon = QString(QChar(0xE815));
-const QString kBadIcon = QString(QChar(0xE802));
-const QString kGrainIcon = QString(QChar(0xE80F));
-const QString kFishIcon = QString(QChar(0xE80D));
-const QString kExpenseIcon = QString(QChar(0xE804));
-const QString kDiedIcon = QString(QChar(0xE801));
 
 // The coefficient of a branch, or its start value while the country has no research yet.
 double coeffOf(const Science* sci, ScienceBranch* Science::*branch, double start)
@@ -35,7 +26,7 @@ double coeffOf(const Science* sci, ScienceBranch* Science::*branch, double start
 
 } // namespace
 
-Country::Country(int id) : m_id(id)
+Country::Country(int id, World* world) : m_id(id), m_world(world)
 {
     eco = new Economy(this);
 }
@@ -43,6 +34,17 @@ Country::Country(int id) : m_id(id)
 Country::~Country()
 {
     qDeleteAll(m_warlords);
+}
+
+Game* Country::game() const
+{
+    return m_world ? m_world->game() : nullptr;
+}
+
+EventManager* Country::events() const
+{
+    Game* g = game();
+    return g ? &g->events() : nullptr;
 }
 
 QString Country::Name() const
@@ -112,6 +114,23 @@ bool Country::takeWarlord(WarlordInfo* w)
         return false;
     Q_EMIT warlordsChanged();
     return true;
+}
+
+void Country::dropWarlords()
+{
+    if (m_warlords.isEmpty())
+        return;
+    for (WarlordInfo* w : std::exchange(m_warlords, {}))
+        w->deleteLater();
+    Q_EMIT warlordsChanged();
+}
+
+void Country::renewScience()
+{
+    if (sci)
+        sci->deleteLater();
+    sci = new Science(this);
+    Q_EMIT changed();
 }
 
 int Country::GrainInc() const
@@ -204,19 +223,18 @@ void Country::init()
 
 void Country::WarlordsAging()
 {
+    Game* game = this->game();
+    if (!game)
+        return;
     for (qsizetype i = 0; i < m_warlords.size();) {
         WarlordInfo* w = m_warlords[i];
         if (w->Morale() < 0)
             w->setMorale(0);
-        if (!torUtils::isDead(w->Age())) {
+        if (!torUtils::isDead(w->Age(), game->random())) {
             ++i;
             continue;
         }
-        EventManager::Add(this,
-                          Str::getBase("Your") + Str::getBase("Torvane").toLower() +
-                              QLatin1Char(' ') + w->Name() + QLatin1Char(' ') +
-                              Str::getBase("Has_Died"),
-                          0xFF0000, kDiedIcon);
+        game->events().Add(this, EventKind::CommanderDied, {w->Name()});
         eco->setSoldiers(Num::add(eco->soldiers(), w->Soldiers()));
         eco->setShips(Num::add(eco->ships(), w->Ships()));
         w->setSoldiers(0);
@@ -229,6 +247,11 @@ void Country::WarlordsAging()
 
 void Country::CalculateYear()
 {
+    // The year's news goes to the game's log; a country of no game keeps none.
+    auto log = [this](EventKind kind, const QStringList& params = {}) {
+        if (EventManager* e = events())
+            e->Add(this, kind, params);
+    };
     if (eco->money() < 0)
         eco->setMoney(0);
 
@@ -236,12 +259,9 @@ void Country::CalculateYear()
     if (totalPeople() < MaxPopulation()) {
         const int inc = PeopleInc();
         eco->setCitizens(Num::add(eco->citizens(), inc));
-        EventManager::Add(this,
-                          Str::getBase("Pop_Grown", {QString::number(inc) + QLatin1Char(' ') +
-                                                     Str::getBase("People")}),
-                          0xAAAAFF, kGrowthIcon);
+        log(EventKind::PopGrown, {QString::number(inc)});
     } else {
-        EventManager::Add(this, Str::getBase("Pop_Limit"), 0xFF0000, kBadIcon);
+        log(EventKind::PopLimit);
     }
 
     // Deficit: units go, one a pass, until the money covers the balance.
@@ -299,40 +319,24 @@ void Country::CalculateYear()
     // Events.
     const double monetary = coeffOf(sci, &Science::Monetary, 10);
     const int grain = GrainInc();
-    EventManager::Add(
-        this,
-        Str::getBase("Peasants_Grown",
-                     {QString::number(grain) + QLatin1Char(' ') + Str::getBase("Tons_Grain") +
-                      Str::getBase("Worth") + QString::number(Num::toInt(grain * monetary))}),
-        0x00FF00, kGrainIcon);
+    log(EventKind::Grain, {QString::number(grain), QString::number(Num::toInt(grain * monetary))});
     const int fish = FishInc();
     if (fish > 0)
-        EventManager::Add(
-            this,
-            Str::getBase("Peasants_Caught",
-                         {QString::number(fish) + QLatin1Char(' ') + Str::getBase("Tons_Fish") +
-                          Str::getBase("Worth") + QString::number(Num::toInt(fish * monetary))}),
-            0x00FF00, kFishIcon);
-    auto paid = [this](int cost, const char* to) {
+        log(EventKind::Fish, {QString::number(fish), QString::number(Num::toInt(fish * monetary))});
+    auto paid = [&log](int cost, const char* to) {
         if (cost > 0)
-            EventManager::Add(this,
-                              Str::getBase("You_Have_Paid") + QString::number(cost) +
-                                  QLatin1Char(' ') + Str::getBase(to),
-                              0xFFFF00, kExpenseIcon);
+            log(EventKind::Paid, {QString::number(cost), QString::fromLatin1(to)});
     };
     paid(ScienceExp(), "To_Sci");
     paid(ArmyExp(), "To_Sol");
     paid(FleetExp(), "To_Ships");
-    auto lost = [this](int count, const char* why, const char* what) {
+    auto lost = [&log](int count, EventKind kind, const char* what) {
         if (count > 0)
-            EventManager::Add(this,
-                              Str::getBase(why) + QString::number(count) + QLatin1Char(' ') +
-                                  Str::getBase(what),
-                              0xFF0000, kBadIcon);
+            log(kind, {QString::number(count), QString::fromLatin1(what)});
     };
-    lost(deserted, "No_Wage", "Soldiers_Deserted");
-    lost(lostScientists, "No_Wage", "Scientists_Died");
-    lost(soldShips, "No_Money_For_Ships", "Ships_Sold");
+    lost(deserted, EventKind::NoWage, "Soldiers_Deserted");
+    lost(lostScientists, EventKind::NoWage, "Scientists_Died");
+    lost(soldShips, EventKind::ShipsSold, "Ships_Sold");
 }
 
 void Country::UpdateNeighbors(const World& world)
@@ -364,11 +368,14 @@ WarlordInfo* Country::BuyWarLord(int id, int age, int skill, int speed, const QS
 {
     if (age < 15 || age > 60 || skill < 1 || skill > 100 || speed < 1 || speed > 100)
         return nullptr;
-    const int price = torUtils::CalculateWarlordCost(age, skill, speed);
+    Game* game = this->game();
+    if (!game)
+        return nullptr;
+    const int price = torUtils::CalculateWarlordCost(m_world, age, skill, speed);
     if (eco->money() < price)
         return nullptr;
     const QString finalName =
-        name == QLatin1String("AIgen") ? torUtils::GetRandomTorvaneName() : name;
+        name == QLatin1String("AIgen") ? torUtils::GetRandomTorvaneName(game->random()) : name;
     eco->setMoney(eco->money() - price);
     auto* w = new WarlordInfo(this);
     if (id < 0) {
@@ -383,8 +390,8 @@ WarlordInfo* Country::BuyWarLord(int id, int age, int skill, int speed, const QS
     w->setSpeed(speed);
     w->setName(finalName);
     appendWarlord(w);
-    if (auto* c = Kavo::game_connection())
-        c->sendBuyWarlord(w->ID(), age, skill, speed, finalName);
+    game->decide(*this, RoomMessage::BuyWarlord,
+                 {qint32(w->ID()), qint32(age), qint32(skill), qint32(speed), finalName});
     return w;
 }
 
@@ -394,16 +401,16 @@ void Country::Die(Country* killer)
         return;
     setKilledBy(killer->ID());
     killer->eco->setCitizens(Num::add(killer->eco->citizens(), totalPeople() / 2));
-    Game* game = Kavo::game();
-    if (game && game->world())
-        game->world()->clearWater(m_id);
+    Game* game = this->game();
+    if (m_world)
+        m_world->clearWater(m_id);
     for (WarlordInfo* w : m_warlords) {
         w->setParent(nullptr);
         m_fallen.emplace_back(w);
     }
     m_warlords.clear();
     Q_EMIT warlordsChanged();
-    if (!m_ruledByAI && !Kavo::game_connection() && game) {
+    if (!m_ruledByAI && game && !game->isOnline()) {
         game->setLoser(m_id);
         Q_EMIT game->game_over();
     }

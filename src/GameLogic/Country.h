@@ -10,6 +10,8 @@
 class AI;
 class BorderList;
 class Economy;
+class EventManager;
+class Game;
 class Science;
 class WarlordInfo;
 class World;
@@ -34,8 +36,15 @@ class Country : public QObject
     Q_PROPERTY(int warlordCount READ warlordCount NOTIFY warlordsChanged)
 
 public:
-    explicit Country(int id);
+    // A country of the world (which owns it), or of none.
+    explicit Country(int id, World* world = nullptr);
     ~Country() override;
+
+    World* world() const { return m_world; }
+    // The game of its world, or null.
+    Game* game() const;
+    // The event log of its game, or null without a game.
+    EventManager* events() const;
 
     int ID() const { return m_id; }
     QString Name() const;
@@ -77,6 +86,10 @@ public:
     // Removes the commander from the list and keeps it as a child until it is deleted (a
     // dismissal, which the interface may ask for from inside the commander's own call).
     bool takeWarlord(WarlordInfo* w);
+    // Empties the list; the commanders are deleted later (a view may still show one).
+    void dropWarlords();
+    // Gives the country a new research set; the old one is deleted later.
+    void renewScience();
     int LastWl_ID() const { return m_lastWlId; }
     void setLastWl_ID(int v) { m_lastWlId = v; }
 
@@ -117,6 +130,7 @@ Q_SIGNALS:
 
 private:
     int m_id;
+    World* m_world;
     int m_terr = 0;
     int m_seaTerr = 0;
     bool m_ruledByAI = true;

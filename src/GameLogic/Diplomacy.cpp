@@ -6,7 +6,6 @@
 #include "GameLogic/Science.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Num.h"
 #include "utils/Random.h"
 
@@ -47,7 +46,7 @@ int Diplomacy::getRelation(const Country* a, const Country* b)
         } else if (agr < 0.4) {
             if (levelOf(b, &Science::Scientific) > levelOf(a, &Science::Scientific))
                 r = Num::sub(r, 1);
-        } else if (Random::next() > 0.5) {
+        } else if ((a->game() ? a->game()->random() : Random::app()).next() > 0.5) {
             r = Num::sub(r, 1);
         }
     }
@@ -58,8 +57,7 @@ int Diplomacy::GetProperEnemy(Country* c, Choice choice)
 {
     if (!c || c->Neighbors.size() <= 1)
         return 0;
-    Game* game = Kavo::game();
-    const World* world = game ? game->world() : nullptr;
+    const World* world = c->world();
     const int own = c->ID();
 
     // Every candidate's key is computed once: a relation may draw a random number, and a sort

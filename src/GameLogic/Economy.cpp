@@ -1,11 +1,17 @@
 #include "GameLogic/Economy.h"
 
-#include "Kavo.h"
-#include "net/OnlineGameData.h"
+#include "GameLogic/Country.h"
+#include "GameLogic/Game.h"
 #include "utils/Num.h"
 #include "utils/TextFields.h"
 
-Economy::Economy(QObject* parent) : QObject(parent) {}
+Economy::Economy(Country* country) : QObject(country), m_country(country) {}
+
+void Economy::decide(RoomMessage type, int n) const
+{
+    if (const Game* game = m_country ? m_country->game() : nullptr)
+        game->decide(*m_country, type, {qint32(n)});
+}
 
 #define TOR_SETTER(setter, member)                                                                 \
     void Economy::setter(int v)                                                                    \
@@ -42,8 +48,7 @@ int Economy::HireSoldiers(int n)
 {
     if (!hire(n, SoldierPrice, 1, m_soldiers))
         return 0;
-    if (auto* c = Kavo::game_connection())
-        c->sendBuySoldiers(n);
+    decide(RoomMessage::BuySoldiers, n);
     return SoldierPrice * n;
 }
 
@@ -51,8 +56,7 @@ int Economy::HireScientists(int n)
 {
     if (!hire(n, ScientistPrice, 1, m_scientists))
         return 0;
-    if (auto* c = Kavo::game_connection())
-        c->sendBuyScientists(n);
+    decide(RoomMessage::BuyScientists, n);
     return ScientistPrice * n;
 }
 
@@ -60,8 +64,7 @@ int Economy::BuyShips(int n)
 {
     if (!hire(n, ShipPrice, ShipCrew, m_ships))
         return 0;
-    if (auto* c = Kavo::game_connection())
-        c->sendBuyShips(n);
+    decide(RoomMessage::BuyShips, n);
     return ShipPrice * n;
 }
 
@@ -72,8 +75,7 @@ bool Economy::FireSoldiers(int n)
     m_soldiers -= n;
     m_citizens = Num::add(m_citizens, n);
     Q_EMIT changed();
-    if (auto* c = Kavo::game_connection())
-        c->sendFireSoldiers(n);
+    decide(RoomMessage::FireSoldiers, n);
     return true;
 }
 
@@ -84,8 +86,7 @@ bool Economy::FireScientists(int n)
     m_scientists -= n;
     m_citizens = Num::add(m_citizens, n);
     Q_EMIT changed();
-    if (auto* c = Kavo::game_connection())
-        c->sendFireScientists(n);
+    decide(RoomMessage::FireScientists, n);
     return true;
 }
 
@@ -97,8 +98,7 @@ bool Economy::SellShips(int n)
     m_citizens = Num::clamp64(m_citizens + std::int64_t(ShipCrew) * n);
     m_money = Num::clamp64(m_money + std::int64_t(ShipSalePrice) * n);
     Q_EMIT changed();
-    if (auto* c = Kavo::game_connection())
-        c->sendSellShips(n);
+    decide(RoomMessage::SellShips, n);
     return true;
 }
 

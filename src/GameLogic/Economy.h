@@ -2,9 +2,14 @@
 #include <QObject>
 #include <QString>
 
+#include "GameLogic/RoomMessage.h"
+
+class Country;
+
 // A country's purse and free pools: money, the citizens who work land and sea, and the scientists,
 // soldiers and ships that no research branch or commander holds. Purchases and dismissals are
-// refused without side effects when money, citizens or the pool fall short.
+// refused without side effects when money, citizens or the pool fall short; one that succeeds is
+// told to the game room of an online game.
 class Economy : public QObject
 {
     Q_OBJECT
@@ -21,7 +26,8 @@ public:
     static constexpr int ShipSalePrice = 500;
     static constexpr int ShipCrew = 10;
 
-    explicit Economy(QObject* parent = nullptr);
+    // The purse of the country (its owner), or of none.
+    explicit Economy(Country* country = nullptr);
 
     int money() const { return m_money; }
     int citizens() const { return m_citizens; }
@@ -53,7 +59,9 @@ Q_SIGNALS:
 
 private:
     bool hire(int n, int price, int crew, int& pool);
+    void decide(RoomMessage type, int n) const;
 
+    Country* m_country;
     int m_money = 0;
     int m_citizens = 0;
     int m_scientists = 0;

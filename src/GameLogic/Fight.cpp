@@ -9,7 +9,6 @@
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Num.h"
 #include "utils/Str.h"
 
@@ -44,12 +43,6 @@ int warLevel(const Country* c)
 bool listed(const std::vector<int>& list, int id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-World* runningWorld()
-{
-    Game* g = Kavo::game();
-    return g ? g->world() : nullptr;
 }
 
 // A side without any land border cell can no longer hold out.
@@ -120,7 +113,8 @@ void Fight::Battle(WarlordInfo& w, Country& t, bool sea)
     info->Defender = t.ID();
     info->attBeginUnits = unitsOf(w, sea);
     info->defBeginUnits = defender ? unitsOf(*defender, sea) : freeUnits(t, sea);
-    EventManager::AddFight(info);
+    if (EventManager* log = a.events())
+        log->AddFight(info);
 
     if (defender) {
         Rounds(*defender, w, sea);
@@ -148,7 +142,7 @@ void Fight::Battle(WarlordInfo& w, Country& t, bool sea)
         Do(&w, &t); // push on against the next defender
         return;
     }
-    if (World* world = runningWorld())
+    if (World* world = a.world())
         info->TerrCaptured =
             world->TakeArea(a.ID(), t.ID(), sea ? w.CaptureSea() : w.CaptureLand(), sea);
 }
@@ -156,10 +150,8 @@ void Fight::Battle(WarlordInfo& w, Country& t, bool sea)
 void Fight::Destroy(Country& attacker, Country& t)
 {
     attacker.CountriesKilled = Num::add(attacker.CountriesKilled, 1);
-    EventManager::Add(nullptr,
-                      Str::getBase("State") + QLatin1Char(' ') + t.Name() + QLatin1Char(' ') +
-                          Str::getBase("Is_Destroyed"),
-                      0xFFFFFF, QString(QChar(0xE814)));
+    if (EventManager* log = attacker.events())
+        log->Add(nullptr, EventKind::Destroyed, {QStringLiteral("c%1").arg(t.ID())});
     t.Die(&attacker);
 }
 
@@ -180,7 +172,7 @@ void Fight::Do(WarlordInfo* w, Country* t)
         Battle(*w, *t, true);
     if (tid == 0 || t->IsDead())
         return;
-    World* world = runningWorld();
+    World* world = a.world();
     if (!world || hasLandBorder(*t, *world))
         return;
     Destroy(a, *t);

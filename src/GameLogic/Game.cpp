@@ -2,16 +2,14 @@
 
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
-#include "GameLogic/GameEvents/EventManager.h"
+#include "GameLogic/DecisionPort.h"
 #include "GameLogic/GameEvents/StatisticManager.h"
 #include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/Science.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Num.h"
-#include "utils/Str.h"
 
 #include <QPointer>
 
@@ -24,6 +22,14 @@ Game::~Game() = default;
 void Game::setWorld(std::unique_ptr<World> w)
 {
     m_world = std::move(w);
+    if (m_world)
+        m_world->setGame(this);
+}
+
+void Game::decide(const Country& from, RoomMessage type, const QVariantList& values) const
+{
+    if (m_port && !from.IsRuledByAI())
+        m_port->decided(type, values);
 }
 
 void Game::setCurTurn(int v)
@@ -105,7 +111,7 @@ void Game::NextTurn()
             continue;
         }
         m_world->drawRes = QVariant();
-        if (!Kavo::game_connection())
+        if (!isOnline())
             Q_EMIT next_turn();
         return;
     }
@@ -117,7 +123,7 @@ bool Game::NextYear()
     const int n = w.countriesNum();
     w.clearLastOwners();
     setCurYear(m_curYear + 1);
-    EventManager::clear();
+    m_events.clear();
 
     TerDelta.assign(std::size_t(n) + 1, 0);
     std::vector<QPointer<WarlordInfo>> actions;
@@ -150,21 +156,16 @@ bool Game::NextYear()
         int& delta = TerDelta[std::size_t(id)];
         delta = Num::add(delta, c->TerrQuantity());
         if (delta > 0)
-            EventManager::Add(c,
-                              Str::getBase("Terr_Gain") + QString::number(delta) +
-                                  QLatin1Char(' ') + Str::getBase("sq_miles"),
-                              0xFFFFFF, QString(QChar(0xE807)));
+            m_events.Add(c, EventKind::TerrGain, {QString::number(delta)});
         else if (delta < 0)
-            EventManager::Add(c,
-                              Str::getBase("Terr_Lost") + QString::number(-qint64(delta)) +
-                                  QLatin1Char(' ') + Str::getBase("sq_miles"),
-                              0xFF0000, QString(QChar(0xE802)));
+            m_events.Add(c, EventKind::TerrLost, {QString::number(-qint64(delta))});
         c->CalculateYear();
     }
 
     if (m_stats)
-        m_stats->Collect();
-    w.pushHistory();
+        m_stats->Collect(w);
+    if (m_keepsHistory)
+        w.pushHistory();
     for (Country* c : w.Countries)
         c->releaseFallen();
     return VictoryCheck();
@@ -204,16 +205,14 @@ SaveGameData Game::getSaveData()
     for (int id = 1; id <= w.countriesNum(); ++id)
         r.countries.append(w.Countries[std::size_t(id)]->ExportCountry());
     r.matrixFile = World::EncodeMap(w);
-    for (const TorEventPtr& e : EventManager::events())
+    for (const TorEventPtr& e : m_events.events())
         r.events.append(e->Export());
     return r;
 }
 
 bool Game::loadGame(const SaveGameData& record, QString* why)
 {
-    QString problem = record.check();
-    if (problem.isEmpty() && Kavo::game() != this)
-        problem = QStringLiteral("the game being loaded is not the running one");
+    const QString problem = record.check();
     if (why)
         *why = problem;
     if (!problem.isEmpty())
@@ -235,11 +234,12 @@ bool Game::loadGame(const SaveGameData& record, QString* why)
     TorEventList log;
     for (const QJsonValue& v : record.events) {
         auto e = std::make_shared<TorEvent>(nullptr, QString());
-        e->Import(v.toObject());
+        e->Import(v.toObject(), m_world.get());
         log.append(e);
     }
-    EventManager::replace(log);
-    m_stats = std::make_unique<StatisticManager>(record.CountriesNum, record.CurYear);
+    m_events.replace(log);
+    m_stats =
+        std::make_unique<StatisticManager>(record.CountriesNum, record.CurYear, m_world.get());
     return true;
 }
 

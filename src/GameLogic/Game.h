@@ -5,13 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "GameLogic/GameEvents/EventManager.h"
+#include "GameLogic/RoomMessage.h"
+#include "utils/Random.h"
+
 class Country;
+class DecisionPort;
 class SaveGameData;
 class StatisticManager;
 class World;
 
-// The running game: the world, the turn and year counters, and the flow that passes the turn from
-// country to country and resolves each year.
+// A game: the world, the turn and year counters, the event log and the random source, and the flow
+// that passes the turn from country to country and resolves each year. A game is self-contained:
+// its rules reach nothing outside it, so that several games can run side by side.
 class Game : public QObject
 {
     Q_OBJECT
@@ -35,6 +41,23 @@ public:
     // The game owns its world.
     World* world() const { return m_world.get(); }
     void setWorld(std::unique_ptr<World> w);
+
+    EventManager& events() { return m_events; }
+    const EventManager& events() const { return m_events; }
+    // Seeded from the device; tests and tools seed it to replay a game.
+    Random& random() { return m_random; }
+
+    // An online game's port to its game room (not owned); null offline.
+    DecisionPort* decisionPort() const { return m_port; }
+    void setDecisionPort(DecisionPort* port) { m_port = port; }
+    bool isOnline() const { return m_port != nullptr; }
+
+    // Whether each year's map snapshot is taken for the replay (a game room keeps none: the
+    // replay is the players' devices' own).
+    void setKeepsHistory(bool keep) { m_keepsHistory = keep; }
+    // Tells the game room of a decision of a player's country, when there is a room; a computer
+    // country's moves are the room's own.
+    void decide(const Country& from, RoomMessage type, const QVariantList& values) const;
 
     int curTurn() const { return m_curTurn; }
     void setCurTurn(int v);
@@ -65,7 +88,7 @@ public:
 
     // A record of the running game; counts this save.
     SaveGameData getSaveData();
-    // Turns this new game, already the running one, into the saved game. A record that does not
+    // Turns this new game into the saved game. A record that does not
     // check out is refused and nothing changes; `why` names the problem.
     bool loadGame(const SaveGameData& record, QString* why = nullptr);
 
@@ -81,6 +104,10 @@ private:
     bool VictoryCheck();
 
     std::unique_ptr<World> m_world;
+    EventManager m_events{*this};
+    Random m_random;
+    DecisionPort* m_port = nullptr;
+    bool m_keepsHistory = true;
     int m_curTurn = 0;
     int m_curYear = 0;
     int m_saveCount = 0;

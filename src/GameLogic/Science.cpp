@@ -5,7 +5,7 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
+#include "utils/Glyph.h"
 #include "utils/Num.h"
 
 #include <algorithm>
@@ -21,18 +21,18 @@ int Science::baseCost(int countriesNum, int size)
 Science::Science(Country* country) : QObject(country), m_country(country)
 {
     int base = 100;
-    if (Game* g = Kavo::game(); g && g->world())
-        base = baseCost(g->world()->countriesNum(), g->world()->size());
+    if (const World* w = country ? country->world() : nullptr)
+        base = baseCost(w->countriesNum(), w->size());
     auto make = [&](const char* name, char16_t icon, double coeff, double growth) {
         return new ScienceBranch(this, QString::fromLatin1(name), QString(QChar(icon)), coeff,
                                  growth, base);
     };
-    PopulationDense = make("Pop_Den_sci", 0xE803, 1, 1.08);
-    Monetary = make("Fin_sci", 0xE804, 10, 1.07);
-    PopGrowth = make("Pop_Gr_sci", 0xE815, 4, 1.08);
-    WarTech = make("War_sci", 0xE810, 1, 1.12);
-    Agriculture = make("Agri_sci", 0xE80F, 1, 1.05);
-    Scientific = make("Sci_sci", 0xE816, 1, 1.12);
+    PopulationDense = make("Pop_Den_sci", Glyph::City, 1, 1.08);
+    Monetary = make("Fin_sci", Glyph::Money, 10, 1.07);
+    PopGrowth = make("Pop_Gr_sci", Glyph::Growth, 4, 1.08);
+    WarTech = make("War_sci", Glyph::Attack, 1, 1.12);
+    Agriculture = make("Agri_sci", Glyph::Grain, 1, 1.05);
+    Scientific = make("Sci_sci", Glyph::Science, 1, 1.12);
     branches = {Scientific, PopulationDense, Monetary, PopGrowth, WarTech, Agriculture};
 }
 
@@ -125,4 +125,18 @@ QString Science::infoLine() const
     for (const ScienceBranch* b : inLineOrder())
         parts << b->GetScienceInfo();
     return parts.join(QLatin1Char('|'));
+}
+
+QVariantList Science::allocationValues() const
+{
+    QVariantList out;
+    for (const ScienceBranch* b : inLineOrder())
+        out.append(qint32(b->BusyMen()));
+    return out;
+}
+
+void Science::reportAllocation() const
+{
+    if (const Game* game = m_country ? m_country->game() : nullptr)
+        game->decide(*m_country, RoomMessage::SetScience, allocationValues());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <vector>
 
 class Country;
@@ -15,7 +16,7 @@ class Science : public QObject
     Q_PROPERTY(int levelSum READ levelSum NOTIFY changed)
 
 public:
-    // Reads the running game's world for the base cost of a level.
+    // The cost of a level follows the country's world.
     explicit Science(Country* country);
 
     Country* country() const { return m_country; }
@@ -41,6 +42,11 @@ public:
     // Assigns n scientists to the target, taking any shortfall from the other branches.
     void setScientistsToBranch(int n, ScienceBranch* target);
     void removeAllScientists();
+
+    // Tells the game room of an online game how the scientists are assigned ("setsc").
+    void reportAllocation() const;
+    // Those values: the busy scientists of the branches in the order of the line.
+    QVariantList allocationValues() const;
 
     // Reads a ScienceInfoLine: six BranchInfoTexts joined by "|".
     void setInfo(const QString& line);

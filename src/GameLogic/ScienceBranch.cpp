@@ -61,11 +61,8 @@ void ScienceBranch::Develop()
     m_originalTNL = Num::toInt(m_originalTNL * 1.37);
     m_curLevel = Num::add(m_curLevel, 1);
     m_coeff *= m_coeffGrowth;
-    EventManager::Add(m_owner->country(),
-                      Str::getBase(m_name) + QStringLiteral(": ") + QString::number(m_curLevel) +
-                          QLatin1Char(' ') + Str::getBase("_103_Level") + QLatin1Char(' ') +
-                          Str::getBase("Discovered"),
-                      0xFFFFFF, m_icon);
+    if (Country* c = m_owner->country(); c && c->events())
+        c->events()->Add(c, EventKind::Level, {m_name, QString::number(m_curLevel)});
     const int next = ToNextLevel();
     if (m_progress >= next)
         m_progress = next - 1;

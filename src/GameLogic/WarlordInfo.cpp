@@ -8,8 +8,6 @@
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
-#include "Kavo.h"
-#include "net/OnlineGameData.h"
 #include "utils/Num.h"
 #include "utils/Str.h"
 #include "utils/TextFields.h"
@@ -126,8 +124,8 @@ void WarlordInfo::DoAction()
         setMorale(Num::sub(m_morale, 1));
         break;
     case EXPLORE:
-        if (Game* g = Kavo::game(); g && g->world())
-            g->world()->TakeArea(m_country->ID(), 0, CaptureSea(), true);
+        if (World* world = m_country->world())
+            world->TakeArea(m_country->ID(), 0, CaptureSea(), true);
         setMorale(Num::sub(m_morale, 2));
         break;
     case REST:
@@ -140,8 +138,8 @@ void WarlordInfo::DoAction()
             setAction(REST);
         break;
     case ATTACK:
-        if (Game* g = Kavo::game(); g && g->world())
-            Fight::Do(this, g->world()->country(m_target));
+        if (World* world = m_country->world())
+            Fight::Do(this, world->country(m_target));
         break;
     default:
         break; // an order code from a bad record: the commander only ages
@@ -202,8 +200,19 @@ void WarlordInfo::Fire()
     FreeUnits();
     m_country->takeWarlord(this);
     deleteLater();
-    if (OnlineGameData* c = Kavo::game_connection())
-        c->sendFireWarlord(m_id);
+    if (const Game* game = m_country->game())
+        game->decide(*m_country, RoomMessage::FireWarlord, {qint32(m_id)});
+}
+
+QVariantList WarlordInfo::ordersValues() const
+{
+    return {qint32(m_id), qint32(m_action), qint32(m_target), qint32(m_soldiers), qint32(m_ships)};
+}
+
+void WarlordInfo::reportOrders() const
+{
+    if (const Game* game = m_country ? m_country->game() : nullptr)
+        game->decide(*m_country, RoomMessage::SetWarlord, ordersValues());
 }
 
 void WarlordInfo::setInfo(const QString& line)
@@ -220,4 +229,17 @@ void WarlordInfo::setInfo(const QString& line)
     setShips(std::max(TextFields::intAt(f, 8), 0));
     setAction(TextFields::intAt(f, 9));
     setTarget(TextFields::intAt(f, 10));
+}
+
+QString WarlordInfo::infoLine() const
+{
+    QString name = m_name;
+    name.remove(QLatin1Char('|'));
+    return QStringList{QStringLiteral("w"),       name,
+                       QString::number(m_id),     QString::number(m_age),
+                       QString::number(m_morale), QString::number(m_skill),
+                       QString::number(m_speed),  QString::number(m_soldiers),
+                       QString::number(m_ships),  QString::number(m_action),
+                       QString::number(m_target)}
+        .join(QLatin1Char('|'));
 }

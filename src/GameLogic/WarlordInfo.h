@@ -86,8 +86,15 @@ public:
     // it is deleted later, so a caller holding it may finish its call.
     Q_INVOKABLE void Fire();
 
-    // Reads a WarlordInfoLine: w|Name|ID|Age|Morale|Skill|Speed|Soldiers|Ships|Action|Target.
+    // Tells the game room of an online game the commander's orders and units ("setwl").
+    void reportOrders() const;
+    // Those values: id, order, target, soldiers, ships.
+    QVariantList ordersValues() const;
+
+    // Reads and writes a WarlordInfoLine: w|Name|ID|Age|Morale|Skill|Speed|Soldiers|Ships|Action|
+    // Target.
     void setInfo(const QString& line);
+    QString infoLine() const;
 
     // The stored form of the commander, and its reading from a checked record.
     QJsonObject Export() const;

@@ -56,7 +56,7 @@ void World::CreateEmptyWorldWithCountries(int size, int countriesNum)
     m_countriesNum = countriesNum < 0 ? 0 : countriesNum;
     for (int id = 0; id <= m_countriesNum; ++id) {
         Borders.push_back(std::make_unique<BorderList>(m_size * m_size));
-        auto* c = new Country(id);
+        auto* c = new Country(id, this);
         c->Border = Borders.back().get();
         Countries.push_back(c);
     }

@@ -13,6 +13,7 @@
 #include "GameLogic/PointState.h"
 
 class Country;
+class Game;
 
 // The game map: a square of cells, the countries by id and each country's border list, with the
 // operations that change the map during play.
@@ -23,6 +24,10 @@ class World : public QObject
 public:
     explicit World(QObject* parent = nullptr);
     ~World() override;
+
+    // The game the world belongs to (not owned), or null while it belongs to none.
+    Game* game() const { return m_game; }
+    void setGame(Game* game) { m_game = game; }
 
     int size() const { return m_size; }
     int countriesNum() const { return m_countriesNum; }
@@ -79,6 +84,7 @@ private:
     void addBorder(int cell);
     void deleteCountries();
 
+    Game* m_game = nullptr;
     int m_size = 0;
     int m_countriesNum = 0;
     // Scratch of TakeArea: cells that can take nothing more in the running capture.

@@ -1,8 +1,6 @@
 #include "GameLogic/torUtils.h"
 
-#include "GameLogic/Game.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Num.h"
 #include "utils/Random.h"
 #include "utils/Str.h"
@@ -52,9 +50,9 @@ QString torUtils::GetTorvaneName(int index)
     return QString::fromUtf8(kNames[std::size_t(index)]);
 }
 
-QString torUtils::GetRandomTorvaneName()
+QString torUtils::GetRandomTorvaneName(Random& random)
 {
-    return GetTorvaneName(int(Random::next() * 777) % TorvaneNameCount);
+    return GetTorvaneName(int(random.next() * 777) % TorvaneNameCount);
 }
 
 int torUtils::warlordCostForSide(int side, int age, int skill, int speed)
@@ -67,20 +65,18 @@ int torUtils::warlordCostForSide(int side, int age, int skill, int speed)
     return Num::toInt(price);
 }
 
-int torUtils::CalculateWarlordCost(int age, int skill, int speed)
+int torUtils::CalculateWarlordCost(const World* world, int age, int skill, int speed)
 {
-    Game* g = Kavo::game();
-    const int side = (g && g->world()) ? g->world()->size() : 0;
-    return warlordCostForSide(side, age, skill, speed);
+    return warlordCostForSide(world ? world->size() : 0, age, skill, speed);
 }
 
-bool torUtils::isDead(int age)
+bool torUtils::isDead(int age, Random& random)
 {
     if (age <= 60)
         return false;
     if (age >= 84)
         return true;
-    return int(Random::next() * 777) % (85 - age) == 0;
+    return int(random.next() * 777) % (85 - age) == 0;
 }
 
 int torUtils::CalculateScores(const RatingRecord& r)

@@ -20,6 +20,9 @@ struct RatingRecord
 
 // The game's fixed tables and the small rules several places share: colours, names, the price of
 // a commander, death by age and the score.
+class Random;
+class World;
+
 class torUtils
 {
 public:
@@ -32,11 +35,12 @@ public:
 
     static QString GetCountryName(int id);
     static QString GetTorvaneName(int index);
-    static QString GetRandomTorvaneName();
-    static int CalculateWarlordCost(int age, int skill, int speed);
-    // Price for a map of the given side, without reading the running game.
+    static QString GetRandomTorvaneName(Random& random);
+    // The price of a commander in the world (0 without one).
+    static int CalculateWarlordCost(const World* world, int age, int skill, int speed);
+    // Price for a map of the given side.
     static int warlordCostForSide(int side, int age, int skill, int speed);
-    static bool isDead(int age);
+    static bool isDead(int age, Random& random);
     static int CalculateScores(const RatingRecord& r);
     static int sortFunc(const RatingRecord& a, const RatingRecord& b);
 };

@@ -24,6 +24,7 @@ ScrAuthorsBase {
 
         Flickable {
             id: scroller
+            objectName: "creditsScroller"
             anchors { fill: parent; topMargin: screen.height < 400 ? 12 : 64; bottomMargin: 12
                 leftMargin: screen.height < 400 ? 56 : 0 }
             contentHeight: credits.implicitHeight
@@ -33,7 +34,7 @@ ScrAuthorsBase {
             Column {
                 id: credits
                 objectName: "credits"
-                width: Math.min(screen.width - 32, 560)
+                width: Math.min(scroller.width - 32, 560)
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: screen.height < 400 ? 8 : 14
 

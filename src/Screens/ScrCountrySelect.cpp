@@ -119,12 +119,12 @@ void ScrCountrySelect::newPlayer()
 
 void ScrCountrySelect::randCountry()
 {
-    setIdx(Random::index(countriesNum()));
+    setIdx(Random::app().index(countriesNum()));
 }
 
 void ScrCountrySelect::refreshRulerName()
 {
-    setRulerName(Str::getBase(QStringLiteral("Ruler%1").arg(Random::index(kRulerNames))));
+    setRulerName(Str::getBase(QStringLiteral("Ruler%1").arg(Random::app().index(kRulerNames))));
 }
 
 void ScrCountrySelect::savePlayerInfo()

@@ -9,7 +9,6 @@ ScrHistoryBase {
     objectName: "ScrHistory"
 
     readonly property bool wide: width > height
-    readonly property bool fat: screen.isSliderFat()
 
     map: mapView
 
@@ -46,7 +45,7 @@ ScrHistoryBase {
                     id: historySl
                     objectName: "historySl"
                     width: parent.width
-                    height: screen.fat ? 48 : 40
+                    height: 48 // a slider is never lower than a finger needs
                     from: 1
                     to: Math.max(1, screen.yearsNum)
                     value: 1

@@ -16,8 +16,8 @@ ScrMainMenuBase {
         State { name: "normal" },
         State {
             name: "small"
-            PropertyChanges { target: titleLabel; font.pixelSize: 60; anchors.topMargin: 6 }
-            PropertyChanges { target: buttons; anchors.verticalCenterOffset: 20; spacing: 12 }
+            PropertyChanges { target: titleLabel; font.pixelSize: 60 }
+            PropertyChanges { target: buttons; centreOffset: 20; gap: 12 }
             PropertyChanges { target: btn1; fSize: 22 }
             PropertyChanges { target: btn2; fSize: 22 }
             PropertyChanges { target: btn3; fSize: 22 }
@@ -102,6 +102,35 @@ ScrMainMenuBase {
             }
         }
 
+        // The title sits below the flag and the music switch, or between them when a small menu
+        // leaves it room there. The buttons keep their gap and offset while they fit between the
+        // title and the bottom margin, and close up when they do not; only when even that is not
+        // enough does the title shrink into what is left above them.
+        Item {
+            id: layout
+            readonly property real topRowBottom: Math.max(langChanger.y + langChanger.height,
+                                                          soundBtn.y + soundBtn.height)
+            readonly property real sideRoom: Math.max(langChanger.x + langChanger.width,
+                                                      menu.width - soundBtn.x) + 8
+            readonly property bool titleInRow: menu.state === "small"
+                                               && menu.width - 2 * sideRoom >= titleLabel.implicitWidth
+            readonly property real titleTop: titleInRow ? 6
+                                            : menu.state === "small" ? topRowBottom + 4
+                                            : Math.max(topRowBottom + 4, Math.min(60, menu.height * 0.12))
+            readonly property real titleWidth: titleInRow ? menu.width - 2 * sideRoom : menu.width - 24
+            readonly property real titleHeight: Math.ceil(titleLabel.font.pixelSize * 1.15)
+            readonly property real gapBelowTitle: 8
+            readonly property real bottomLimit: menu.height - 12
+            readonly property real buttonsHeight: 6 * btn1.implicitHeight
+            readonly property real spacing: Math.max(4, Math.min(buttons.gap,
+                (bottomLimit - titleTop - titleHeight - gapBelowTitle - buttonsHeight) / 5))
+            readonly property real columnHeight: buttonsHeight + 5 * spacing
+            readonly property real columnTop: Math.min(
+                Math.max(menu.height / 2 + buttons.centreOffset - columnHeight / 2,
+                         titleTop + titleHeight + gapBelowTitle),
+                bottomLimit - columnHeight)
+        }
+
         Text {
             id: titleLabel
             objectName: "Title"
@@ -110,13 +139,15 @@ ScrMainMenuBase {
             style: Text.Raised
             styleColor: Colors.c700
             font { family: "Roboto"; pixelSize: 72; weight: Font.Bold }
-            height: Math.ceil(font.pixelSize * 1.15)
+            height: Math.max(0, Math.min(layout.titleHeight,
+                                         layout.columnTop - layout.gapBelowTitle - layout.titleTop))
             verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 30
-            width: Math.min(implicitWidth, menu.width - 24)
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 20
+            width: Math.min(implicitWidth, layout.titleWidth)
             horizontalAlignment: Text.AlignHCenter
-            anchors { top: parent.top; topMargin: 60; horizontalCenter: parent.horizontalCenter }
+            y: layout.titleTop
+            anchors.horizontalCenter: parent.horizontalCenter
             SequentialAnimation {
                 id: titleAnimation
                 NumberAnimation { target: titleLabel; property: "opacity"; from: 0; to: 1; duration: 700
@@ -130,8 +161,12 @@ ScrMainMenuBase {
         Column {
             id: buttons
             objectName: "buttons"
-            anchors { centerIn: parent; verticalCenterOffset: 50 }
-            spacing: 18
+            // Where the group would like its centre below the middle, and its gap.
+            property real centreOffset: 50
+            property real gap: 18
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: layout.columnTop
+            spacing: layout.spacing
 
             MainMenuBtn { id: btn1; objectName: "btn1"; btnText: qsTrId("MM_NewGame")
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -154,10 +189,12 @@ ScrMainMenuBase {
         }
 
         LangChanger {
+            id: langChanger
             objectName: "langChanger"
             anchors { left: parent.left; top: parent.top; margins: 10 }
         }
         SoundBtn {
+            id: soundBtn
             objectName: "soundBtn"
             anchors { right: parent.right; top: parent.top; margins: 10 }
         }

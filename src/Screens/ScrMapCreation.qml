@@ -11,7 +11,11 @@ ScrMapCreationBase {
     map: previewMap
     realMap: picker
 
-    readonly property bool wide: width > height
+    // Side by side when that leaves the map more room than one above the other.
+    readonly property real wideControlsWidth: Math.min(360, Math.max(mainGR.width * 0.45,
+                                                                     buttonsRow.implicitWidth))
+    readonly property bool wide: Math.min(mainGR.height, mainGR.width - wideControlsWidth - 12)
+                                 > Math.min(mainGR.width, mainGR.height - controls.height - 12)
     readonly property bool fat: scr.isSliderFat(mainGR.width, mainGR.height, height)
 
     states: [
@@ -110,7 +114,7 @@ ScrMapCreationBase {
             Column {
                 id: controls
                 objectName: "controls"
-                width: scr.wide ? Math.min(360, mainGR.width * 0.45) : mainGR.width
+                width: scr.wide ? scr.wideControlsWidth : mainGR.width
                 x: scr.wide ? mainGR.width - width : 0
                 y: scr.wide ? (mainGR.height - height) / 2 : mapArea.y + mapArea.height + 12
                 spacing: scr.fat ? 6 : 10
@@ -119,7 +123,7 @@ ScrMapCreationBase {
                     id: sizeSl
                     objectName: "SizeSl"
                     width: parent.width
-                    height: scr.fat ? 40 : 48
+                    height: 48
                     from: scr.sizeMin; to: scr.sizeMax; stepSize: 1
                     value: scr.startSize
                     slText: qsTrId("MC_Size")
@@ -128,7 +132,7 @@ ScrMapCreationBase {
                     id: countriesSl
                     objectName: "CountriesSl"
                     width: parent.width
-                    height: scr.fat ? 40 : 48
+                    height: 48
                     from: scr.countriesMin; to: scr.countriesMax; stepSize: 1
                     value: scr.startCountries
                     slText: qsTrId("MC_Countries")
@@ -137,7 +141,7 @@ ScrMapCreationBase {
                     id: waterSl
                     objectName: "WaterSl"
                     width: parent.width
-                    height: scr.fat ? 40 : 48
+                    height: 48
                     from: scr.waterMin; to: scr.waterMax; stepSize: 1
                     value: scr.startWater
                     slText: qsTrId("MC_Water")
@@ -151,6 +155,7 @@ ScrMapCreationBase {
                     onClicked: scr.MapTypeCB_changeHandler(checked)
                 }
                 Row {
+                    id: buttonsRow
                     objectName: "buttons"
                     spacing: 10
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -14,9 +14,11 @@ GameTabBarBase {
     readonly property var stage: Window.window
     readonly property var tabs: [map, map_warlords, info, info_hiring, hiring, science, warlords, chat]
 
+    // The stage is measured in Qt's device-independent pixels, which Qt has already scaled for
+    // the screen's DPI, and the merge sizes are in the same units: the scale is not applied again.
     function resize() {
         if (bar.stage)
-            bar.applyStage(bar.stage.width, bar.stage.height, KavoGlobal.scale)
+            bar.applyStage(bar.stage.width, bar.stage.height, 1)
     }
     function tabFor(name) {
         for (var i = 0; i < tabs.length; ++i)

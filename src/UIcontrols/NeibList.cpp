@@ -31,7 +31,7 @@ void NeibList::setCntr(QObject* country)
     if (m_cntr && game && game->world()) {
         for (const auto& info : NeibInfo::getNeibs(m_cntr, *game->world())) {
             // The face is drawn once, when the row is made to show its relation.
-            const QString face = NeibInfo::faceFor(info->relation(), Random::next() * 999);
+            const QString face = NeibInfo::faceFor(info->relation(), Random::app().next() * 999);
             m_rows.append(QVariantMap{
                 {QStringLiteral("neibId"), info->Id()},
                 {QStringLiteral("neibName"), torUtils::GetCountryName(info->Id())},

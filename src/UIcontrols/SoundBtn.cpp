@@ -144,7 +144,7 @@ void SoundBtn::PlayMusic()
     }
     int i = std::max(m.musicPlayingIndex, 0);
     while (i == m.musicPlayingIndex)
-        i = Random::index(kTracks);
+        i = Random::app().index(kTracks);
     m.musicPlayingIndex = i;
     m.channel = true;
     m.listening = true;

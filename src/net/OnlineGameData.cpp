@@ -1,90 +1,286 @@
 #include "net/OnlineGameData.h"
 
+#include "GameLogic/Country.h"
+#include "GameLogic/Game.h"
 #include "GameLogic/Science.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
+#include "GameLogic/World.h"
+#include "Kavo.h"
+#include "net/LobbyData.h"
+#include "net/OnlineTurn.h"
 #include "platform/ServiceConnection.h"
+#include "utils/Str.h"
+
+namespace {
+
+// The room's messages the connection listens to, in the order it starts listening.
+constexpr RoomMessage kHeard[] = {
+    RoomMessage::Join,     RoomMessage::Exit, RoomMessage::Init,       RoomMessage::Host,
+    RoomMessage::WorldSet, RoomMessage::Full, RoomMessage::PlayerDone, RoomMessage::Turn,
+    RoomMessage::Lose,     RoomMessage::Win,  RoomMessage::ChatLine,
+};
+
+QString text(const QVariantList& v, qsizetype i)
+{
+    return v.value(i).toString();
+}
+
+} // namespace
 
 OnlineGameData::OnlineGameData(ServiceConnection* connection, QObject* parent)
     : QObject(parent), m_connection(connection)
-{}
+{
+    listen();
+}
+
+OnlineGameData::OnlineGameData(std::unique_ptr<ServiceConnection> connection, QObject* parent)
+    : QObject(parent), m_owned(std::move(connection)), m_connection(m_owned.get())
+{
+    listen();
+}
+
+OnlineGameData::~OnlineGameData() = default;
+
+void OnlineGameData::listen()
+{
+    if (!m_connection)
+        return;
+    for (RoomMessage type : kHeard)
+        m_connection->addHandler(RoomMessages::name(type), [this, type](const QVariantList& v) {
+            if (RoomMessages::matches(RoomMessages::shape(type), v))
+                handle(type, v);
+        });
+    m_connection->setDisconnectHandler([this] { Q_EMIT connectionLost(); });
+}
 
 void OnlineGameData::close()
 {
+    if (LobbyData* lobby = Kavo::lobby_connection(); lobby && lobby->isConnected())
+        lobby->sendLeaveGame(m_gameId);
+    if (!m_connection)
+        return;
+    for (RoomMessage type : kHeard)
+        m_connection->removeHandler(RoomMessages::name(type));
+    m_connection->removeDisconnectHandler();
+    m_connection->disconnect();
     m_connection = nullptr;
 }
 
-void OnlineGameData::send(const QString& type, const QVariantList& values)
+bool OnlineGameData::isConnected() const
+{
+    return m_connection && m_connection->isConnected();
+}
+
+void OnlineGameData::setGameId(const QString& id)
+{
+    if (m_gameId == id)
+        return;
+    m_gameId = id;
+    Q_EMIT gameIdChanged();
+}
+
+PlayerInfo* OnlineGameData::player(const QString& id) const
+{
+    const auto it = m_players.find(id);
+    return it == m_players.end() ? nullptr : it->second.data();
+}
+
+void OnlineGameData::putPlayer(PlayerInfo* p)
+{
+    p->setParent(this);
+    QPointer<PlayerInfo>& slot = m_players[p->userId()];
+    if (slot)
+        slot->deleteLater();
+    slot = p;
+}
+
+void OnlineGameData::countPlayers()
+{
+    m_usersOnline = int(m_players.size());
+    Q_EMIT playersChanged();
+}
+
+void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
+{
+    const QString en = QStringLiteral("en_US");
+    Game* game = Kavo::game();
+    switch (type) {
+    case RoomMessage::Init:
+        m_myId = text(v, 0);
+        for (auto& [id, p] : m_players)
+            if (p)
+                p->deleteLater();
+        m_players.clear();
+        for (qsizetype i = 1; i + 1 < v.size(); i += 2)
+            putPlayer(new PlayerInfo(text(v, i), text(v, i + 1), en));
+        countPlayers();
+        break;
+    case RoomMessage::Join:
+        putPlayer(new PlayerInfo(text(v, 0), text(v, 1), en));
+        countPlayers();
+        Q_EMIT line(Str::getBase("_033_playerJoined", {text(v, 1)}));
+        break;
+    case RoomMessage::Exit: {
+        const auto it = m_players.find(text(v, 0));
+        if (it == m_players.end())
+            break;
+        if (it->second) {
+            Q_EMIT line(Str::getBase("_034_playerLeave", {it->second->nick()}));
+            it->second->deleteLater();
+        }
+        m_players.erase(it);
+        countPlayers();
+        break;
+    }
+    case RoomMessage::Host:
+        if (!m_canStart) {
+            m_canStart = true;
+            Q_EMIT canStartChanged();
+        }
+        break;
+    case RoomMessage::WorldSet: {
+        bool okCountries = false, okSize = false;
+        const int countries = text(v, 1).toInt(&okCountries);
+        const int size = text(v, 2).toInt(&okSize);
+        std::unique_ptr<World> world =
+            okCountries && okSize ? World::DecodeWorldOnline(v[0].toByteArray(), countries, size)
+                                  : nullptr;
+        if (!game || !world)
+            break; // a map that does not decode changes nothing
+        game->setWorld(std::move(world));
+        Q_EMIT worldArrived();
+        break;
+    }
+    case RoomMessage::Full:
+        Q_EMIT full();
+        break;
+    case RoomMessage::PlayerDone:
+        if (PlayerInfo* p = player(text(v, 0)))
+            p->setTurnDone(true);
+        break;
+    case RoomMessage::Turn: {
+        if (!game || !OnlineTurn::apply(*game, v))
+            break;
+        const bool first = !m_playing;
+        m_playing = true;
+        Q_EMIT turnApplied(first, v[1].toInt());
+        for (auto& [id, p] : m_players)
+            if (p)
+                p->setTurnDone(false);
+        // The screen that took the turn may have replaced the game; the running one hears it.
+        if (Game* now = Kavo::game())
+            Q_EMIT now->next_turn();
+        break;
+    }
+    case RoomMessage::Lose: {
+        const int id = v[0].toInt(), killer = v[1].toInt();
+        Country* c = game && game->world() ? game->world()->country(id) : nullptr;
+        if (!c || id < 1)
+            break;
+        c->setKilledBy(killer);
+        game->setLoser(id);
+        Q_EMIT lost(id, killer);
+        Q_EMIT game->game_over();
+        break;
+    }
+    case RoomMessage::Win: {
+        const int id = v[0].toInt();
+        Country* c = game && game->world() ? game->world()->country(id) : nullptr;
+        if (!c || id < 1)
+            break;
+        game->setWinner(id);
+        c->setIsRuledByAI(false);
+        Q_EMIT won(id);
+        break;
+    }
+    case RoomMessage::ChatLine:
+        if (const PlayerInfo* p = player(text(v, 0)))
+            Q_EMIT line(p->nick() + QStringLiteral(": ") + text(v, 1));
+        break;
+    default:
+        break;
+    }
+}
+
+void OnlineGameData::send(RoomMessage type, const QVariantList& values)
 {
     if (!m_connection || !m_connection->isConnected())
         return;
-    m_connection->send(type, values);
+    m_connection->send(RoomMessages::name(type), values);
+}
+
+void OnlineGameData::decided(RoomMessage type, const QVariantList& values)
+{
+    send(type, values);
+}
+
+void OnlineGameData::sendMap(const World& world)
+{
+    send(RoomMessage::SetWorld,
+         {World::EncodeMapForOnline(world), qint32(world.countriesNum()), qint32(world.size())});
 }
 
 void OnlineGameData::sendSetSci(const Science& s)
 {
-    send(QStringLiteral("setsc"),
-         {qint32(s.PopulationDense->BusyMen()), qint32(s.Monetary->BusyMen()),
-          qint32(s.PopGrowth->BusyMen()), qint32(s.WarTech->BusyMen()),
-          qint32(s.Agriculture->BusyMen()), qint32(s.Scientific->BusyMen())});
+    send(RoomMessage::SetScience, s.allocationValues());
 }
 
 void OnlineGameData::sendSetWL(const WarlordInfo& w)
 {
-    send(QStringLiteral("setwl"), {qint32(w.ID()), qint32(w.Action()), qint32(w.Target()),
-                                   qint32(w.Soldiers()), qint32(w.Ships())});
+    send(RoomMessage::SetWarlord, w.ordersValues());
 }
 
 void OnlineGameData::sendBuyScientists(int n)
 {
-    send(QStringLiteral("buysc"), {qint32(n)});
+    send(RoomMessage::BuyScientists, {qint32(n)});
 }
 void OnlineGameData::sendBuySoldiers(int n)
 {
-    send(QStringLiteral("buysol"), {qint32(n)});
+    send(RoomMessage::BuySoldiers, {qint32(n)});
 }
 void OnlineGameData::sendBuyShips(int n)
 {
-    send(QStringLiteral("buysh"), {qint32(n)});
+    send(RoomMessage::BuyShips, {qint32(n)});
 }
 void OnlineGameData::sendFireScientists(int n)
 {
-    send(QStringLiteral("firesc"), {qint32(n)});
+    send(RoomMessage::FireScientists, {qint32(n)});
 }
 void OnlineGameData::sendFireSoldiers(int n)
 {
-    send(QStringLiteral("firesol"), {qint32(n)});
+    send(RoomMessage::FireSoldiers, {qint32(n)});
 }
 void OnlineGameData::sendSellShips(int n)
 {
-    send(QStringLiteral("sellsh"), {qint32(n)});
+    send(RoomMessage::SellShips, {qint32(n)});
 }
 
 void OnlineGameData::sendBuyWarlord(int id, int age, int skill, int speed, const QString& name)
 {
-    send(QStringLiteral("buywl"), {qint32(id), qint32(age), qint32(skill), qint32(speed), name});
+    send(RoomMessage::BuyWarlord, {qint32(id), qint32(age), qint32(skill), qint32(speed), name});
 }
 
 void OnlineGameData::sendFireWarlord(int id)
 {
-    send(QStringLiteral("firewl"), {qint32(id)});
+    send(RoomMessage::FireWarlord, {qint32(id)});
 }
 void OnlineGameData::sendTurnDone()
 {
-    send(QStringLiteral("done"));
+    send(RoomMessage::Done);
 }
 void OnlineGameData::sendForceTurn()
 {
-    send(QStringLiteral("forceturn"));
+    send(RoomMessage::ForceTurn);
 }
 void OnlineGameData::sendStart()
 {
-    send(QStringLiteral("start"));
+    send(RoomMessage::Start);
 }
 
 void OnlineGameData::sendChatMessage(const QString& text)
 {
     if (text.isEmpty())
         return;
-    send(QStringLiteral("chat"), {text});
+    send(RoomMessage::Chat, {text});
 }

@@ -1,25 +1,56 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+
+#include <map>
+#include <memory>
+
+#include "GameLogic/DecisionPort.h"
+#include "net/PlayerInfo.h"
 
 class ServiceConnection;
 class Science;
 class WarlordInfo;
+class World;
 
-// The connection to the current game room, from the waiting room to the end of an online game.
-// The senders mirror the player's decisions to the room; each does nothing unless the connection
-// exists and is up.
-class OnlineGameData : public QObject
+// The connection to the current game room, from the waiting room to the end of an online game:
+// the players in the room and the room's messages applied to the running game; the senders mirror
+// the player's decisions to the room, each doing nothing unless the connection exists and is up.
+// It is the running game's port to the room. What the screens show of the room comes out as
+// signals, for whichever screen is shown to take. A message that is not of its type's shape is
+// dropped whole.
+class OnlineGameData : public QObject, public DecisionPort
 {
     Q_OBJECT
+    Q_PROPERTY(int usersOnline READ usersOnline NOTIFY playersChanged)
+    Q_PROPERTY(QString gameId READ gameId NOTIFY gameIdChanged)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY connectionLost)
 
 public:
     // The connection is not owned; it must outlive this object or be detached with close().
     explicit OnlineGameData(ServiceConnection* connection, QObject* parent = nullptr);
+    // The connection is this object's.
+    explicit OnlineGameData(std::unique_ptr<ServiceConnection> connection,
+                            QObject* parent = nullptr);
+    ~OnlineGameData() override;
 
+    int usersOnline() const { return m_usersOnline; }
+    const QString& gameId() const { return m_gameId; }
+    void setGameId(const QString& id);
+    bool canStart() const { return m_canStart; }
+    bool isConnected() const;
+    const std::map<QString, QPointer<PlayerInfo>>& players() const { return m_players; }
+
+    // Tells the lobby that the player leaves the game (while the lobby is up), stops listening and
+    // leaves the room.
     void close();
 
+    void decided(RoomMessage type, const QVariantList& values) override;
+
+    void sendMap(const World& world);
     void sendSetSci(const Science& science);
     void sendSetWL(const WarlordInfo& commander);
     void sendBuyScientists(int n);
@@ -35,8 +66,38 @@ public:
     void sendStart();
     void sendChatMessage(const QString& text);
 
-private:
-    void send(const QString& type, const QVariantList& values = {});
+Q_SIGNALS:
+    // A line of the room's chat (a player joined or left, a chat line).
+    void line(const QString& text);
+    void playersChanged();
+    void gameIdChanged();
+    void canStartChanged();
+    // The room's map became the running game's world.
+    void worldArrived();
+    // The room takes the player in no more.
+    void full();
+    // A turn was applied to the running game; `first` for the game's first. The game raises
+    // "next_turn" right after.
+    void turnApplied(bool first, int country);
+    // The player's country fell (the game has raised "game_over"), or won.
+    void lost(int country, int killer);
+    void won(int country);
+    void connectionLost();
 
+private:
+    void listen();
+    void send(RoomMessage type, const QVariantList& values = {});
+    void putPlayer(PlayerInfo* p);
+    PlayerInfo* player(const QString& id) const;
+    void countPlayers();
+    void handle(RoomMessage type, const QVariantList& values);
+
+    std::unique_ptr<ServiceConnection> m_owned;
     ServiceConnection* m_connection = nullptr;
+    int m_usersOnline = 1;
+    QString m_gameId;
+    QString m_myId;
+    bool m_canStart = false;
+    bool m_playing = false;
+    std::map<QString, QPointer<PlayerInfo>> m_players;
 };

@@ -17,8 +17,6 @@ class ServiceClient;
 class RoomConnection : public ServiceConnection
 {
 public:
-    using Handler = std::function<void(const QVariantList& values)>;
-
     ~RoomConnection() override;
     RoomConnection(const RoomConnection&) = delete;
     RoomConnection& operator=(const RoomConnection&) = delete;
@@ -28,14 +26,11 @@ public:
     // Values are QString, qint32, bool or QByteArray; a message with any other value is not sent.
     void send(const QString& type, const QVariantList& values) override;
 
-    // One handler a message type; a second one for the same type takes the first one's place.
-    void addHandler(const QString& type, Handler handler);
-    void removeHandler(const QString& type);
-    // Runs once when the service or the link ends the connection (not after disconnect()).
-    void setDisconnectHandler(std::function<void()> handler);
-    void removeDisconnectHandler();
-    // Leaves the room; nothing runs on this connection after it.
-    void disconnect();
+    void addHandler(const QString& type, Handler handler) override;
+    void removeHandler(const QString& type) override;
+    void setDisconnectHandler(std::function<void()> handler) override;
+    void removeDisconnectHandler() override;
+    void disconnect() override;
 
 private:
     friend class ServiceClient;

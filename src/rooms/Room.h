@@ -1,5 +1,5 @@
 #pragma once
-#include "net/RoomMessages.h"
+#include "GameLogic/RoomMessage.h"
 
 #include <QString>
 #include <QVariantList>

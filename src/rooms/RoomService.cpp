@@ -3,8 +3,8 @@
 #include "rooms/GameRoom.h"
 #include "rooms/HallRoom.h"
 #include "rooms/MemoryDirectory.h"
+#include "rooms/ModelResolver.h"
 #include "rooms/RoomLog.h"
-#include "rooms/StandInResolver.h"
 
 #include <QElapsedTimer>
 
@@ -40,7 +40,7 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
         m_clock = [timer] { return timer->elapsed(); };
     }
     if (!m_resolvers)
-        m_resolvers = [] { return std::make_unique<StandInResolver>(); };
+        m_resolvers = [] { return std::make_unique<ModelResolver>(); };
     if (!m_directory)
         m_directory = std::make_unique<MemoryDirectory>();
     RoomHost& host = *this;

@@ -26,7 +26,7 @@ public:
     using ResolverFactory = std::function<std::unique_ptr<TurnResolver>()>;
 
     // Without a clock the service reads a monotonic one; without a factory the game rooms use the
-    // stand-in resolver.
+    // game's own rules.
     explicit RoomService(RoomsSettings settings, Clock clock = {}, ResolverFactory resolvers = {},
                          std::unique_ptr<RoomDirectory> directory = {});
     ~RoomService() override;

@@ -1,6 +1,6 @@
 #include "rooms/StandInResolver.h"
 
-#include "net/RoomMessages.h"
+#include "GameLogic/RoomMessage.h"
 
 TurnResolver::Year StandInResolver::begin(const QByteArray& map, int, int,
                                           const std::vector<int>& playerCountries)

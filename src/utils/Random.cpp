@@ -1,15 +1,13 @@
 #include "utils/Random.h"
 
-std::mt19937_64& Random::engine()
-{
-    static std::mt19937_64 e{std::random_device{}()};
-    return e;
-}
+Random::Random() : m_engine(std::random_device{}()) {}
+
+Random::Random(std::uint64_t seed) : m_engine(seed) {}
 
 double Random::next()
 {
     // 53 random bits: exactly representable, strictly below 1.
-    return double(engine()() >> 11) * (1.0 / 9007199254740992.0);
+    return double(m_engine() >> 11) * (1.0 / 9007199254740992.0);
 }
 
 int Random::index(int n)
@@ -21,5 +19,11 @@ int Random::index(int n)
 
 void Random::seed(std::uint64_t s)
 {
-    engine().seed(s);
+    m_engine.seed(s);
+}
+
+Random& Random::app()
+{
+    static Random r;
+    return r;
 }

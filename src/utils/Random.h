@@ -2,16 +2,24 @@
 #include <cstdint>
 #include <random>
 
-// The game's one source of random numbers: uniform in [0, 1). Unseeded in the app; tests and tools
-// seed it so that a game can be replayed.
+// A source of random numbers, uniform in [0, 1). Every game has its own, so that games running side
+// by side never share draws and a game can be replayed from its seed; a new source is seeded from
+// the device. Draws that belong to no game (a name offered, the order of the music) take the app's
+// own source.
 class Random
 {
 public:
-    static double next();
+    Random();
+    explicit Random(std::uint64_t seed);
+
+    double next();
     // (integer part of next() * 777) mod n; 0 when n < 1.
-    static int index(int n);
-    static void seed(std::uint64_t s);
+    int index(int n);
+    void seed(std::uint64_t s);
+
+    // The app's source, for draws outside any game.
+    static Random& app();
 
 private:
-    static std::mt19937_64& engine();
+    std::mt19937_64 m_engine;
 };

@@ -1,5 +1,6 @@
 #include "Kavo.h"
 #include "GameLogic/Game.h"
+#include "net/OnlineGameData.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -35,5 +36,24 @@ TEST(Kavo, TheGameSlotOwnsItsGameAndTellsItsWatchers)
     Kavo::setGame(nullptr);
     EXPECT_EQ(changed.count(), 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Kavo::reset();
+}
+
+TEST(Kavo, TheRunningGameSpeaksToTheGameRoomWhileThereIsOne)
+{
+    Kavo::reset();
+    OnlineGameData room(nullptr);
+    auto* first = new Game;
+    Kavo::setGame(first);
+    EXPECT_FALSE(first->isOnline());
+    Kavo::setGameConnection(&room);
+    EXPECT_EQ(first->decisionPort(), &room);
+    auto* second = new Game;
+    Kavo::setGame(second);
+    EXPECT_EQ(second->decisionPort(), &room) << "a game put in the slot meets the room";
+    Kavo::setGameConnection(nullptr);
+    EXPECT_FALSE(second->isOnline());
+    Game beside;
+    EXPECT_FALSE(beside.isOnline()) << "a game outside the slot never meets the room";
     Kavo::reset();
 }

@@ -4,6 +4,7 @@
 #include "GameLogic/MapCode.h"
 #include "platform/ServiceFrame.h"
 #include "rooms/RoomService.h"
+#include <QCoreApplication>
 
 #include <QLoggingCategory>
 
@@ -87,5 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     service.peerClosed(&a);
     service.peerClosed(&b);
+    // The game's timers (the year's map snapshot) end with their world; what they leave to be
+    // deleted goes now, as an event loop would do it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

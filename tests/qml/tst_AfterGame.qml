@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Torvane
+import "LayoutSizes.js" as LayoutSizes
 
 // The screens round a finished game that need no running game: the main menu's entries for
 // saved games, ratings, rules and authors, and what the game-over screen and the chart show
@@ -21,7 +22,7 @@ Item {
         name: "AfterGame"
         when: windowShown
 
-        readonly property var sizes: [[360, 640], [640, 360], [800, 1280]]
+        readonly property var sizes: LayoutSizes.shots
 
         function setSize(w, h) {
             top.Window.window.width = w
@@ -33,7 +34,21 @@ Item {
         function shot(tag) {
             grabImage(top).save(screenshotDir + "/" + tag + ".png")
         }
+        // A size of the sweep, laid out at once.
+        function layOut(w, h) {
+            top.Window.window.width = w
+            top.Window.window.height = h
+            top.width = w
+            top.height = h
+            LayoutSizes.settle(top)
+        }
+        // The check at every size of the sweep, then the shots.
         function shotsAtEverySize(tag, check) {
+            var sweep = check ? LayoutSizes.sweep() : []
+            for (var i = 0; i < sweep.length; ++i) {
+                layOut(sweep[i][0], sweep[i][1])
+                check(sweep[i][0] + "x" + sweep[i][1])
+            }
             for (var s = 0; s < sizes.length; ++s) {
                 setSize(sizes[s][0], sizes[s][1])
                 if (check)
@@ -181,7 +196,13 @@ Item {
                 verify(find("credit" + i).text !== "", "credit " + i)
             compare(find("credit8").text, find("ScrAuthors").mailText)
             shotsAtEverySize("ScrAuthors", function(tag) {
-                verify(inside(rectOf(find("credits"))) || kavo.height < 400, tag)
+                // The credits scroll inside their frame, which leaves the back button free.
+                var scroller = find("creditsScroller")
+                var credits = find("credits")
+                verify(inside(rectOf(scroller)), tag)
+                verify(credits.x >= 0 && credits.x + credits.width <= scroller.width + 0.5, tag)
+                verify(scroller.contentHeight >= credits.height, tag)
+                verify(!overlaps(rectOf(find("backBut")), rectOf(scroller)), tag)
                 verify(!overlaps(rectOf(find("backBut")), rectOf(find("credit1"))), tag)
             })
         }
@@ -205,6 +226,7 @@ Item {
             shotsAtEverySize("ScrHistory_empty", function(tag) {
                 verify(inside(rectOf(find("buttons"))), tag)
                 verify(inside(rectOf(find("sliderGr"))), tag)
+                verify(find("historySl").height >= 48, tag)
                 verify(!overlaps(rectOf(find("Map")), rectOf(find("controls"))), tag)
             })
             mouseClick(find("menuBut"))

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Torvane
+import "LayoutSizes.js" as LayoutSizes
 
 Item {
     id: top
@@ -18,7 +19,9 @@ Item {
         name: "GameScreen"
         when: windowShown
 
-        readonly property var sizes: [[360, 640], [640, 360], [800, 1280]]
+        readonly property var sizes: LayoutSizes.shots
+        // The sweep, then the screenshot sizes.
+        readonly property var everySize: LayoutSizes.sweep().concat(sizes)
         property var screen: null
 
         function setSize(w, h) {
@@ -27,6 +30,20 @@ Item {
             top.width = w
             top.height = h
             waitForRendering(top)
+        }
+        // A size of the sweep, laid out at once; the screenshot sizes wait for a frame.
+        function layOut(w, h) {
+            if (sizes.some(function(s) { return s[0] === w && s[1] === h })) {
+                setSize(w, h)
+                return
+            }
+            top.Window.window.width = w
+            top.Window.window.height = h
+            top.width = w
+            top.height = h
+            LayoutSizes.settle(top)
+            // The tab bar reads the stage, which has its new size already.
+            compare(find("MainTabs").stage.width, w)
         }
         function shot(tag) {
             grabImage(top).save(screenshotDir + "/" + tag + ".png")
@@ -59,9 +76,9 @@ Item {
         }
 
         function test_barsFrameTheMainArea() {
-            for (var s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
-                var tag = sizes[s][0] + "x" + sizes[s][1]
+            for (var s = 0; s < everySize.length; ++s) {
+                layOut(everySize[s][0], everySize[s][1])
+                var tag = everySize[s][0] + "x" + everySize[s][1]
                 var tabs = rectOf(find("MainTabs"))
                 var main = rectOf(find("mainGr"))
                 var bottom = rectOf(find("GameBottomBar"))
@@ -76,7 +93,8 @@ Item {
                 verify(inside(rectOf(next)), tag)
                 verify(!overlaps(rectOf(next), rectOf(find("settingsIcn"))), tag)
                 verify(!overlaps(rectOf(find("freeUnits")), rectOf(find("settingsIcn"))), tag)
-                shot("ScrGame_" + tag)
+                if (s >= everySize.length - sizes.length)
+                    shot("ScrGame_" + tag)
             }
         }
 
@@ -112,13 +130,15 @@ Item {
             verify(!panel.visible)
             keyClick(Qt.Key_Escape)
             verify(panel.visible)
-            for (var s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
-                var tag = sizes[s][0] + "x" + sizes[s][1]
+            for (var s = 0; s < everySize.length; ++s) {
+                layOut(everySize[s][0], everySize[s][1])
+                var tag = everySize[s][0] + "x" + everySize[s][1]
                 verify(inside(rectOf(find("leaveBtn"))), tag)
                 verify(inside(rectOf(find("cancelBtn"))), tag)
+                verify(!overlaps(rectOf(find("leaveBtn")), rectOf(find("cancelBtn"))), tag)
                 verify(find("saveBtn").visible, tag)
-                shot("ScrGame_leavePanel_" + tag)
+                if (s >= everySize.length - sizes.length)
+                    shot("ScrGame_leavePanel_" + tag)
             }
             setSize(360, 640)
             mouseClick(find("cancelBtn"))

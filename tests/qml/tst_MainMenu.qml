@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Torvane
+import "LayoutSizes.js" as LayoutSizes
 
 Item {
     id: top
@@ -31,7 +32,7 @@ Item {
         name: "MainMenu"
         when: windowShown
 
-        readonly property var sizes: [[360, 640], [640, 360], [800, 1280]]
+        readonly property var sizes: LayoutSizes.shots
 
         function setSize(w, h) {
             top.Window.window.width = w
@@ -39,6 +40,13 @@ Item {
             top.width = w
             top.height = h
             waitForRendering(top)
+        }
+        // A size of the sweep: the menu is laid out at once, without waiting for a frame (nothing
+        // of it reads the window's own size).
+        function layOut(w, h) {
+            top.width = w
+            top.height = h
+            find("buttons").forceLayout()
         }
         function shot(tag) {
             var img = grabImage(top)
@@ -168,30 +176,49 @@ Item {
             compare(Settings.Music, "on")
         }
 
-        // Every language at every size: nothing is cut off or covers anything else.
+        // Every language at every size of the sweep: nothing is cut off or covers anything else.
+        function checkLayout(tag) {
+            var title = rectOf(find("Title"))
+            var flag = rectOf(find("langChanger"))
+            var music = rectOf(find("soundBtn"))
+            verify(inside(title) && inside(flag) && inside(music), tag)
+            verify(!overlaps(flag, music), tag)
+            verify(!overlaps(title, flag) && !overlaps(title, music), tag + " title "
+                   + JSON.stringify(title))
+            // The title keeps a readable size.
+            verify(title.height >= 40, tag + " title " + JSON.stringify(title))
+            var buttons = rectOf(find("buttons"))
+            verify(inside(buttons), tag + " buttons " + JSON.stringify(buttons))
+            verify(buttons.y + buttons.height <= kavo.height - 8, tag + " buttons on the edge "
+                   + JSON.stringify(buttons))
+            verify(!overlaps(buttons, title), tag + " title " + JSON.stringify(title) + " buttons "
+                   + JSON.stringify(buttons))
+            verify(!overlaps(buttons, flag) && !overlaps(buttons, music), tag)
+            for (var i = 1; i <= 6; ++i) {
+                var b = find("btn" + i)
+                verify(b.txt.implicitWidth <= b.width, tag + " button " + i)
+                verify(inside(rectOf(b)), tag + " button " + i)
+            }
+        }
+
         function test_layoutInEveryLanguage() {
             var codes = ["en_US", "ru_RU", "es_ES", "de_DE", "fr_FR", "it_IT", "pt_BR", "pt_PT"]
+            var sweep = LayoutSizes.sweep()
             for (var c = 0; c < codes.length; ++c) {
                 LangChoice.select(codes[c])
-                for (var s = 0; s < sizes.length; ++s) {
+                for (var s = 0; s < sweep.length; ++s) {
+                    layOut(sweep[s][0], sweep[s][1])
+                    checkLayout(codes[c] + " " + sweep[s][0] + "x" + sweep[s][1])
+                }
+                // The same after a real frame, with the screenshots.
+                for (s = 0; s < sizes.length; ++s) {
                     setSize(sizes[s][0], sizes[s][1])
-                    var tag = codes[c] + " " + sizes[s][0] + "x" + sizes[s][1]
-                    var title = rectOf(find("Title"))
-                    var flag = rectOf(find("langChanger"))
-                    var music = rectOf(find("soundBtn"))
-                    verify(inside(title) && inside(flag) && inside(music), tag)
-                    verify(!overlaps(flag, music), tag)
-                    verify(!overlaps(title, flag) && !overlaps(title, music), tag)
-                    var buttons = rectOf(find("buttons"))
-                    verify(inside(buttons), tag)
-                    verify(!overlaps(buttons, title), tag + " title " + JSON.stringify(title) + " buttons " + JSON.stringify(buttons))
-                    for (var i = 1; i <= 6; ++i) {
-                        var b = find("btn" + i)
-                        verify(b.txt.implicitWidth <= b.width, tag + " button " + i)
-                    }
+                    checkLayout(codes[c] + " " + sizes[s][0] + "x" + sizes[s][1] + " drawn")
                     shot("ScrMainMenu_" + codes[c] + "_" + sizes[s][0] + "x" + sizes[s][1])
                 }
             }
+            setSize(360, 400)
+            shot("ScrMainMenu_small_360x400")
         }
     }
 }

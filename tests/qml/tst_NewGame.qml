@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Torvane
+import "LayoutSizes.js" as LayoutSizes
 
 // The road to a new game: the main menu's New game, map creation, country selection.
 Item {
@@ -28,7 +29,7 @@ Item {
         name: "NewGame"
         when: windowShown
 
-        readonly property var sizes: [[360, 640], [640, 360], [800, 1280]]
+        readonly property var sizes: LayoutSizes.shots
 
         function setSize(w, h) {
             top.Window.window.width = w
@@ -36,6 +37,29 @@ Item {
             top.width = w
             top.height = h
             waitForRendering(top)
+        }
+        // A size of the sweep, laid out at once.
+        function layOut(w, h) {
+            top.Window.window.width = w
+            top.Window.window.height = h
+            top.width = w
+            top.height = h
+            LayoutSizes.settle(top)
+        }
+        // The check at every size of the sweep, then at the screenshot sizes with their shots.
+        function everySize(check, shotTag) {
+            var sweep = LayoutSizes.sweep()
+            for (var s = 0; s < sweep.length; ++s) {
+                layOut(sweep[s][0], sweep[s][1])
+                check(sweep[s][0] + "x" + sweep[s][1], sweep[s][0], sweep[s][1])
+            }
+            for (s = 0; s < sizes.length; ++s) {
+                setSize(sizes[s][0], sizes[s][1])
+                check(sizes[s][0] + "x" + sizes[s][1], sizes[s][0], sizes[s][1])
+                if (shotTag)
+                    shot(shotTag + "_" + sizes[s][0] + "x" + sizes[s][1])
+            }
+            setSize(360, 640)
         }
         function shot(tag) {
             var img = grabImage(top)
@@ -65,17 +89,31 @@ Item {
             mouseClick(findChild(kavo.curScreen, "btn1"))
             compare(kavo.curScreen.objectName, "ScrMapCreation")
         }
+        // The least map a screen shaped like a phone or a tablet shows; a small window close to a
+        // square leaves the map only what the controls do not need.
+        function mapFloor() {
+            var longSide = Math.max(kavo.width, kavo.height)
+            var shortSide = Math.min(kavo.width, kavo.height)
+            return longSide >= 1.4 * shortSide || shortSide >= 440 ? 150 : 30
+        }
         // The map area and every control inside the screen, none over another.
         function checkMapCreationLayout(tag) {
             var map = rectOf(find("mapArea"))
             verify(inside(map), tag + " map")
-            verify(map.width >= 150, tag + " map " + map.width)
+            verify(map.width >= mapFloor(), tag + " map " + map.width)
             var names = ["SizeSl", "CountriesSl", "WaterSl", "RealMapCheck", "buttons"]
             for (var i = 0; i < names.length; ++i) {
                 var r = rectOf(find(names[i]))
                 verify(inside(r), tag + " " + names[i] + " " + JSON.stringify(r))
                 verify(!overlaps(r, map), tag + " " + names[i] + " over the map")
+                for (var j = 0; j < i; ++j)
+                    verify(!overlaps(r, rectOf(find(names[j]))), tag + " " + names[i] + " over "
+                           + names[j])
             }
+            // A slider is never lower than a finger needs.
+            for (i = 0; i < 3; ++i)
+                verify(find(names[i]).height >= 48, tag + " " + names[i] + " "
+                       + find(names[i]).height)
         }
 
         function init() {
@@ -98,38 +136,27 @@ Item {
         function test_generatePreviewAndChooseACountry() {
             openMapCreation()
             var scr = kavo.curScreen
-            for (var s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
-                checkMapCreationLayout("randomMap " + sizes[s])
-                shot("ScrMapCreation_randomMap_" + sizes[s][0] + "x" + sizes[s][1])
-            }
-            setSize(360, 640)
+            everySize(function(tag) { checkMapCreationLayout("randomMap " + tag) },
+                      "ScrMapCreation_randomMap")
             mouseClick(find("GenerateBtn"))
             tryCompare(scr, "state", "randomMapReady", 20000)
             verify(find("NextBtn").enabled)
             verify(find("MapCanvas").hasBitmap)
-            for (s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
-                checkMapCreationLayout("ready " + sizes[s])
-                shot("ScrMapCreation_ready_" + sizes[s][0] + "x" + sizes[s][1])
-            }
-            setSize(360, 640)
+            everySize(function(tag) { checkMapCreationLayout("ready " + tag) },
+                      "ScrMapCreation_ready")
             mouseClick(find("NextBtn"))
             compare(kavo.curScreen.objectName, "ScrCountrySelect")
             var sel = kavo.curScreen
             compare(sel.playersNum, 1)
             verify(find("rulerName").text.length > 0)
-            for (s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
-                compare(sel.state, sizes[s][0] > sizes[s][1] ? "hor" : "ver")
+            everySize(function(tag, w, h) {
+                compare(sel.state, w > h ? "hor" : "ver")
                 var map = rectOf(find("mapArea"))
                 var choice = rectOf(find("choice"))
-                verify(inside(map) && inside(choice), "select " + sizes[s])
-                verify(!overlaps(map, choice), "select " + sizes[s])
-                verify(map.width >= 150, "select map " + map.width)
-                shot("ScrCountrySelect_" + sizes[s][0] + "x" + sizes[s][1])
-            }
-            setSize(360, 640)
+                verify(inside(map) && inside(choice), "select " + tag)
+                verify(!overlaps(map, choice), "select " + tag)
+                verify(map.width >= mapFloor(), "select " + tag + " map " + map.width)
+            }, "ScrCountrySelect")
             var id = sel.curCountryId
             mouseClick(find("nextBtn"))
             compare(sel.curCountryId, id % 10 + 1) // the sliders started at 10 countries
@@ -138,23 +165,17 @@ Item {
             verify(find("playBtn").visible)
             verify(find("newPlayerBtn").visible)
             verify(!find("chooseAnother").visible)
-            for (s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
+            everySize(function(tag) {
                 var buttons = ["playBtn", "newPlayerBtn"]
                 for (var b = 0; b < buttons.length; ++b)
-                    verify(inside(rectOf(find(buttons[b]))), buttons[b] + " " + sizes[s])
-                shot("ScrCountrySelect_ask_" + sizes[s][0] + "x" + sizes[s][1])
-            }
-            setSize(360, 640)
+                    verify(inside(rectOf(find(buttons[b]))), buttons[b] + " " + tag)
+            }, "ScrCountrySelect_ask")
             // Back opens a new map creation, which lays itself out like the first one, also once
             // the screen it came from has gone.
             keyClick(Qt.Key_Escape)
             compare(kavo.curScreen.objectName, "ScrMapCreation")
             wait(50)
-            for (s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
-                checkMapCreationLayout("back " + sizes[s])
-            }
+            everySize(function(tag) { checkMapCreationLayout("back " + tag) }, "")
             // And Back from there leads to a main menu that lays itself out too.
             keyClick(Qt.Key_Escape)
             compare(kavo.curScreen.objectName, "ScrMainMenu")
@@ -177,11 +198,8 @@ Item {
             var s0 = picker.picScale
             mouseWheel(picker, picker.width / 2, picker.height / 2, 0, 120)
             verify(picker.picScale > s0)
-            for (var s = 0; s < sizes.length; ++s) {
-                setSize(sizes[s][0], sizes[s][1])
-                checkMapCreationLayout("realMap " + sizes[s])
-                shot("ScrMapCreation_realMap_" + sizes[s][0] + "x" + sizes[s][1])
-            }
+            everySize(function(tag) { checkMapCreationLayout("realMap " + tag) },
+                      "ScrMapCreation_realMap")
         }
 
         // The longest texts of every language fit at every size.
@@ -190,12 +208,9 @@ Item {
             openMapCreation()
             for (var c = 0; c < codes.length; ++c) {
                 LangChoice.select(codes[c])
-                for (var s = 0; s < sizes.length; ++s) {
-                    setSize(sizes[s][0], sizes[s][1])
-                    checkMapCreationLayout(codes[c] + " " + sizes[s])
-                    var row = rectOf(find("buttons"))
-                    verify(inside(row), codes[c] + " buttons " + sizes[s])
-                }
+                everySize(function(tag) {
+                    checkMapCreationLayout(codes[c] + " " + tag)
+                }, "")
             }
             LangChoice.select("ru_RU")
             setSize(360, 640)

@@ -2,7 +2,7 @@
 // A room service on the in-process dispatcher, and users who speak to it through the real
 // client: what the room tests build on.
 #include "GameLogic/MapCode.h"
-#include "net/RoomMessages.h"
+#include "GameLogic/RoomMessage.h"
 #include "platform/InProcessDispatcher.h"
 #include "platform/RoomConnection.h"
 #include "platform/ServiceClient.h"

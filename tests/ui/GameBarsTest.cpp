@@ -1,6 +1,7 @@
 // The game screen's bars and chat: which tabs merge on which stage, where a swipe leads, the
 // selection line's travel, the bottom bar's texts and forms, and the chat log.
 #include "Kavo.h"
+#include "KavoGlobal.h"
 #include "UIcontrols/ChatControl.h"
 #include "UIcontrols/GameBottomBar.h"
 #include "UIcontrols/GameTabBar.h"
@@ -8,7 +9,13 @@
 #include "net/OnlineGameData.h"
 #include "platform/ServiceConnection.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -32,6 +39,37 @@ TEST_F(GameBarsTest, StageSizeDecidesWhatMerges)
         EXPECT_EQ(bar.mergeMapWar(), c.mapWar) << c.w << "x" << c.h;
         EXPECT_EQ(bar.mergeInfoHire(), c.infoHire) << c.w << "x" << c.h;
     }
+}
+
+// On a dense screen Qt has already scaled the stage for the DPI: the bar measures it in those
+// units and does not scale the merge sizes again, while the scale itself follows the screen.
+TEST_F(GameBarsTest, TheBarOnAWindowDoesNotScaleTheStageTwice)
+{
+    static double dpi = 160;
+    Kavo::setDpiSource([] { return dpi; });
+    QSignalSpy scaleChanged(KavoGlobal::instance(), &KavoGlobal::scaleChanged);
+    dpi = 480;
+    Kavo::notifyScaleChanged();
+    EXPECT_EQ(scaleChanged.count(), 1);
+    EXPECT_EQ(KavoGlobal::instance()->scale(), 3);
+
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    QQuickWindow window;
+    window.resize(1000, 1000);
+    QQmlComponent c(&engine);
+    c.setData("import Torvane\nGameTabBar {}", QUrl("qrc:/test/Bar.qml"));
+    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem*>(c.create()));
+    ASSERT_TRUE(bar) << c.errorString().toStdString();
+    bar->setParentItem(window.contentItem());
+    auto* tabs = qobject_cast<GameTabBar*>(bar.get());
+    ASSERT_TRUE(tabs);
+    EXPECT_TRUE(tabs->mergeMapWar());
+    EXPECT_TRUE(tabs->mergeInfoHire());
+    EXPECT_EQ(tabs->currentState(), "map_warlords");
+    window.resize(700, 1000);
+    EXPECT_FALSE(tabs->mergeMapWar());
+    EXPECT_EQ(tabs->currentState(), "map");
 }
 
 TEST_F(GameBarsTest, TurningTheDeviceMovesMergedTabsBackAndForth)

@@ -72,7 +72,7 @@ TEST_F(HireLayoutTest, AHiredCommanderJoinsTheListAndTheChoicesReset)
     tab.setWlSkill(40);
     tab.setWlSpeed(50);
     const QString name = tab.wlName();
-    const int price = torUtils::CalculateWarlordCost(30, 40, 50);
+    const int price = torUtils::CalculateWarlordCost(Kavo::game()->world(), 30, 40, 50);
     ASSERT_EQ(tab.wlPrice(), price);
     me().eco->setMoney(price);
     tab.hireWarlord();

@@ -23,10 +23,10 @@ using InfoLayoutTest = TabsFixture;
 
 TEST_F(InfoLayoutTest, ShowsTheCurrentCountrysEventsAndThoseForEverybody)
 {
-    EventManager::Add(&me(), QStringLiteral("mine"));
-    EventManager::Add(nullptr, QStringLiteral("all"));
-    EventManager::Add(&world->c(2), QStringLiteral("theirs"));
-    EventManager::Add(&me(), QStringLiteral("mine again"));
+    Kavo::game()->events().Add(&me(), QStringLiteral("mine"));
+    Kavo::game()->events().Add(nullptr, QStringLiteral("all"));
+    Kavo::game()->events().Add(&world->c(2), QStringLiteral("theirs"));
+    Kavo::game()->events().Add(&me(), QStringLiteral("mine again"));
 
     InfoLayout tab;
     QAbstractItemModelTester tester(tab.events());
@@ -42,7 +42,7 @@ TEST_F(InfoLayoutTest, ShowsTheCurrentCountrysEventsAndThoseForEverybody)
 
 TEST_F(InfoLayoutTest, AYearWithNothingForTheCountryShowsNothing)
 {
-    EventManager::Add(&world->c(2), QStringLiteral("theirs"));
+    Kavo::game()->events().Add(&world->c(2), QStringLiteral("theirs"));
     InfoLayout tab;
     tab.onNextTurn();
     EXPECT_EQ(tab.events()->rowCount(), 0);
@@ -52,11 +52,11 @@ TEST_F(InfoLayoutTest, TheListIsSetAtNextTurnOnlyAndOutlivesTheLog)
 {
     InfoLayout tab;
     tab.onNextTurn();
-    EventManager::Add(&me(), QStringLiteral("later"));
+    Kavo::game()->events().Add(&me(), QStringLiteral("later"));
     EXPECT_EQ(tab.events()->rowCount(), 0);
     Q_EMIT game()->next_turn();
     EXPECT_EQ(texts(*tab.events()), QStringList{"later"});
-    EventManager::clear();
+    Kavo::game()->events().clear();
     EXPECT_EQ(texts(*tab.events()), QStringList{"later"});
 }
 
@@ -69,7 +69,7 @@ TEST_F(InfoLayoutTest, BattleRowsCarryTheBattleRecord)
     fight->defBeginUnits = 8;
     fight->attEndUnits = 3;
     fight->defEndUnits = 0;
-    EventManager::AddFight(fight);
+    Kavo::game()->events().AddFight(fight);
     InfoLayout tab;
     tab.onNextTurn();
     ASSERT_EQ(tab.events()->rowCount(), 1);

@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Random::seed(3);
-        game = testing_support::makeGame({"1133", "1.~3", "B~~3", "22~~"}, 3);
+        Random::app().seed(3);
+        game = testing_support::makeGame({"1133", "1.~3", "B~~3", "22~~"}, 3, 3);
         for (Country* c : game->world()->Countries)
             c->init();
         for (Country* c : game->world()->Countries)

@@ -13,8 +13,8 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        Random::seed(9);
-        game = testing_support::makeGame(kMap, 4);
+        Random::app().seed(9);
+        game = testing_support::makeGame(kMap, 4, 9);
         for (Country* c : game->world()->Countries)
             c->init();
         player()->setIsRuledByAI(false);

@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        Random::seed(4);
+        Random::app().seed(4);
     }
     ScrCountrySelect* start(const std::vector<std::string>& rows, int countries)
     {
-        testing_support::makeGame(rows, countries);
+        testing_support::makeGame(rows, countries, 4);
         return open<ScrCountrySelect>("Screens/ScrCountrySelect.qml");
     }
     static Country* country(int id) { return Kavo::game()->world()->country(id); }

@@ -114,8 +114,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        EventManager::clear();
-        Random::seed(777);
+        Random::app().seed(777);
         g_now = 10000;
         ScrGame::setClock(&testClock);
         ScrGame::resetTurnTimer();
@@ -136,14 +135,13 @@ protected:
         root.reset();
         engine.reset();
         ScrGame::setClock(nullptr);
-        EventManager::clear();
         UiFixture::TearDown();
     }
 
     // A running game on a small map: country 1 is human, and so is country 2 when two play.
     Game* startGame(int humans)
     {
-        Game* game = testing_support::makeGame({"1122", "1122", "3333", "3333"}, 3);
+        Game* game = testing_support::makeGame({"1122", "1122", "3333", "3333"}, 3, 777);
         for (int id = 1; id <= humans; ++id) {
             Country* c = game->world()->country(id);
             c->setIsRuledByAI(false);

@@ -3,6 +3,7 @@
 // screenshots for a person to look at.
 #include "GameLogic/GameEvents/StatisticManager.h"
 #include "KavoView.h"
+#include "LayoutSizes.h"
 #include "SaveGameFixture.h"
 #include "Screens/ScrGameOver.h"
 #include "Screens/ScrStats.h"
@@ -65,6 +66,18 @@ protected:
         engine.reset();
         UiFixture::TearDown();
     }
+    // Looks at the view at every size of the sweep, laid out at once.
+    template <class F>
+    void sweep(F check)
+    {
+        for (QSize size : layoutSweep()) {
+            window->resize(size);
+            root->setSize(size);
+            QCoreApplication::processEvents(); // the window's new size reaches the views
+            settleLayouts(root.get());
+            check(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        }
+    }
     // Saves the window at each size; `check` looks at it first.
     template <class F>
     void shots(const QString& name, F check)
@@ -110,12 +123,15 @@ TEST_F(ScreenshotsTest, SavePopupWithSavedGames)
     auto* control = popup->property("control").value<SaveLoadControl*>();
     ASSERT_TRUE(control);
     control->pressRow(1);
-    shots("PopupSaveLoad_save", [&](const QString& tag) {
+    const auto check = [&](const QString& tag) {
         EXPECT_TRUE(find("gameName")->isVisible()) << tag.toStdString();
         EXPECT_TRUE(inside(find("saveBut"))) << tag.toStdString();
         EXPECT_TRUE(inside(find("deleteBut"))) << tag.toStdString();
+        EXPECT_TRUE(inside(find("gameName"))) << tag.toStdString();
         EXPECT_EQ(find("gameName")->property("text").toString(), "Before the war");
-    });
+    };
+    sweep(check);
+    shots("PopupSaveLoad_save", check);
 }
 
 TEST_F(ScreenshotsTest, GameOverVictoryWithItsScore)
@@ -126,11 +142,14 @@ TEST_F(ScreenshotsTest, GameOverVictoryWithItsScore)
     ASSERT_TRUE(screen);
     QTest::qWait(20);
     ASSERT_TRUE(screen->property("settled").toBool());
-    shots("ScrGameOver_victory", [&](const QString& tag) {
+    const auto check = [&](const QString& tag) {
         EXPECT_TRUE(find("stars")->isVisible()) << tag.toStdString();
         EXPECT_TRUE(find("scoLabel")->isVisible()) << tag.toStdString();
         EXPECT_TRUE(inside(find("buttons"))) << tag.toStdString();
-    });
+        EXPECT_TRUE(inside(find("scoLabel"))) << tag.toStdString();
+    };
+    sweep(check);
+    shots("ScrGameOver_victory", check);
 }
 
 TEST_F(ScreenshotsTest, ChartOfAPlayedGame)

@@ -172,4 +172,38 @@ TEST_F(SettingsTest, DeviceIdBeforeTheLanguageIsSettled)
     EXPECT_TRUE(Settings::DeviceID().contains("_not_selected_"));
 }
 
+// Two windows of the game on one machine: one chooses German while the other, which read the
+// store before, switches the music off. Both changes survive, and each window reads the other's.
+TEST_F(SettingsTest, TwoWindowsKeepEachOthersChanges)
+{
+    Settings::setLang("en_US");
+    Settings::setMusic("on");
+    ASSERT_EQ(Settings::Lang(), "en_US");
+    // The other window writes its whole store, as it holds it, with German chosen.
+    QFile other(dir.path() + "/Torvane.json");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(R"({"lang": "de_DE", "music": "on", "PlayerName": "Recruit"})");
+    other.close();
+    Settings::setMusic("off");
+    EXPECT_EQ(Settings::Lang(), "de_DE");
+    // A new run reads both.
+    LocalStore::closeAll();
+    EXPECT_EQ(Settings::Lang(), "de_DE");
+    EXPECT_EQ(Settings::Music(), "off");
+}
+
+// A damaged store keeps the preferences that can still be read; the rest read as defaults.
+TEST_F(SettingsTest, DamagedStoreKeepsTheReadablePreferences)
+{
+    QFile damaged(dir.path() + "/Torvane.json");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(R"({"music": "off", "lang": "it_IT", "MapSize": 64, "Ratings": {"r": [{"coun)");
+    damaged.close();
+    EXPECT_EQ(Settings::Music(), "off");
+    EXPECT_EQ(Settings::Lang(), "it_IT");
+    EXPECT_EQ(Settings::MapSize(), 64);
+    EXPECT_TRUE(Settings::Ratings().value("r").toList().isEmpty());
+    EXPECT_EQ(Settings::CountriesNum(), 10);
+}
+
 } // namespace

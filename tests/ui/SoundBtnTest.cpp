@@ -14,7 +14,7 @@ protected:
     {
         UiFixture::SetUp();
         SoundBtn::setAudio(&audio);
-        Random::seed(7);
+        Random::app().seed(7);
     }
     static void deliver() { QCoreApplication::processEvents(); }
     int lastTrack() const

@@ -82,8 +82,8 @@ protected:
     // A year with something to show: events, battles, research under way, a bigger purse.
     void fillYear()
     {
-        EventManager::Add(&me(), QStringLiteral("Our land grew by 12 sq miles"), 0x81C784,
-                          QString(QChar(0xE807)));
+        Kavo::game()->events().Add(&me(), QStringLiteral("Our land grew by 12 sq miles"), 0x81C784,
+                                   QString(QChar(0xE807)));
         auto won = std::make_shared<FightInfo>();
         won->Attacker = 1;
         won->Defender = 2;
@@ -91,11 +91,11 @@ protected:
         won->defBeginUnits = 45;
         won->attEndUnits = 80;
         won->defEndUnits = 0;
-        EventManager::AddFight(won);
-        EventManager::Add(nullptr,
-                          QStringLiteral("A long message for every country, to see how a "
-                                         "row holds a text that needs two lines"),
-                          0xFFF176, QString(QChar(0xE814)));
+        Kavo::game()->events().AddFight(won);
+        Kavo::game()->events().Add(nullptr,
+                                   QStringLiteral("A long message for every country, to see how a "
+                                                  "row holds a text that needs two lines"),
+                                   0xFFF176, QString(QChar(0xE814)));
         me().sci->setScientistsToBranch(12, me().sci->WarTech);
         me().sci->Agriculture->setProgress(me().sci->Agriculture->ToNextLevel() / 2);
         first->setName(QStringLiteral("Hardrada the Patient"));

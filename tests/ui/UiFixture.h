@@ -3,13 +3,14 @@
 #include "UIcontrols/LangChanger.h"
 #include "UIcontrols/SoundBtn.h"
 #include "platform/gui/LocalStore.h"
+#include "utils/Str.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// Every interface test starts from a fresh install: an empty store folder, no language chosen, no
-// music started, empty global slots.
+// Every interface test starts from a fresh install: an empty store folder, no language chosen and
+// the texts in English, no music started, empty global slots; and leaves them so.
 class UiFixture : public ::testing::Test
 {
 protected:
@@ -17,7 +18,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         LocalStore::setRootDir(dir.path());
-        LangChanger::setStateLang(QStringLiteral("not_selected"));
+        resetLanguage();
         SoundBtn::reset();
         SoundBtn::setAudio(nullptr);
         Kavo::reset();
@@ -26,7 +27,13 @@ protected:
     {
         SoundBtn::setAudio(nullptr);
         Kavo::reset();
+        resetLanguage();
         LocalStore::closeAll();
+    }
+    static void resetLanguage()
+    {
+        Str::setLocaleChain({QStringLiteral("en_US")});
+        LangChanger::setStateLang(QStringLiteral("not_selected"));
     }
 
     QTemporaryDir dir;

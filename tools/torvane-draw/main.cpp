@@ -134,9 +134,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Random::seed(o.seed);
     auto* game = new Game;
     Kavo::setGame(game);
+    game->random().seed(o.seed);
     game->setWorld(std::move(world));
     World& w = *game->world();
     bool over = false;

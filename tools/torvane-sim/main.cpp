@@ -12,15 +12,14 @@
 // One JSON line per game, then a line of totals; the exit code is 1 when any check failed. The
 // same arguments give the same output.
 
+#include "GameLogic/Generator/GameWorld.h"
 #include "Invariants.h"
-#include "MapMaker.h"
 
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
 #include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Random.h"
 
 #include <QCoreApplication>
@@ -84,9 +83,10 @@ struct Result
     QStringList failures;
 };
 
-// Saves the running game, writes the record as JSON text, reads it back into a new running game
-// and answers it (null when the record did not load, with the reason among the failures).
-Game* saveAndLoad(Game& game, QStringList& failures)
+// Saves the game, writes the record as JSON text, reads it back into a new game that goes on with
+// the same random draws, and answers it (null when the record did not load, with the reason among
+// the failures).
+std::unique_ptr<Game> saveAndLoad(Game& game, QStringList& failures)
 {
     const QByteArray text = game.getSaveData().toJson();
     QJsonParseError error;
@@ -98,10 +98,8 @@ Game* saveAndLoad(Game& game, QStringList& failures)
     const SaveGameData back(doc.object());
     if (back.toJson() != text)
         failures << QStringLiteral("the record read back writes other JSON");
-    auto* loaded = new Game;
-    Kavo::setGame(loaded);
-    // The game saved from is gone now; nothing of it is touched again.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto loaded = std::make_unique<Game>();
+    loaded->random() = game.random();
     QString why;
     if (!loaded->loadGame(back, &why)) {
         failures << QStringLiteral("the record did not load: ") + why;
@@ -113,14 +111,13 @@ Game* saveAndLoad(Game& game, QStringList& failures)
 Result play(std::uint64_t seed, const Options& o)
 {
     Result r;
-    Random::seed(seed);
-    std::unique_ptr<World> map = makeMap(seed, o.size, o.countries, o.water);
+    std::unique_ptr<World> map = Generator::makeGameWorld(seed, o.size, o.countries, o.water);
     if (!map) {
         r.failures << QStringLiteral("the map generator made no map");
         return r;
     }
-    Game* game = new Game;
-    Kavo::setGame(game);
+    auto game = std::make_unique<Game>();
+    game->random().seed(seed);
     game->setWorld(std::move(map));
     Country* human = game->world()->Countries[1];
     human->setIsRuledByAI(false);
@@ -138,7 +135,7 @@ Result play(std::uint64_t seed, const Options& o)
         if (game->curYear() >= o.years)
             break;
         if (o.saveEvery > 0 && game->curYear() % o.saveEvery == 0) {
-            game = saveAndLoad(*game, r.failures);
+            game = saveAndLoad(*game, r.failures); // the game saved from is gone now
             if (!game)
                 break;
             ++r.loads;
@@ -159,7 +156,6 @@ Result play(std::uint64_t seed, const Options& o)
         for (int id = 1; id <= world.countriesNum(); ++id)
             r.left += !world.Countries[std::size_t(id)]->IsDead();
     }
-    Kavo::reset();
     return r;
 }
 

@@ -15,3 +15,15 @@ void FightInfo::setInfo(const QString& line)
     attEndUnits = TextFields::intAt(f, 6);
     defEndUnits = TextFields::intAt(f, 7);
 }
+
+QString FightInfo::infoLine() const
+{
+    return QStringLiteral("f|%1|%2|%3|%4|%5|%6|%7")
+        .arg(IsSeaFight ? 1 : 0)
+        .arg(Attacker)
+        .arg(Defender)
+        .arg(attBeginUnits)
+        .arg(defBeginUnits)
+        .arg(attEndUnits)
+        .arg(defEndUnits);
+}

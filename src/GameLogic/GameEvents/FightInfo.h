@@ -13,6 +13,8 @@ struct FightInfo
     int defEndUnits = 0;
     int TerrCaptured = 0;
 
-    // Reads a FightInfoLine: f|sea|attacker|defender|attBegin|defBegin|attEnd|defEnd.
+    // Reads and writes a FightInfoLine: f|sea|attacker|defender|attBegin|defBegin|attEnd|defEnd,
+    // sea being 1 or 0.
     void setInfo(const QString& line);
+    QString infoLine() const;
 };

@@ -1,25 +1,19 @@
 #include "GameLogic/GameEvents/StatisticManager.h"
 
-#include "GameLogic/Game.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 
-StatisticManager::StatisticManager(int countriesNum, int startYear)
+StatisticManager::StatisticManager(int countriesNum, int startYear, const World* world)
     : m_startYear(startYear == 0 ? 1 : startYear)
 {
     for (int id = 0; id <= countriesNum; ++id)
         CountryStats.emplace_back(id);
-    if (startYear != 0)
-        Collect();
+    if (startYear != 0 && world)
+        Collect(*world);
 }
 
-void StatisticManager::Collect()
+void StatisticManager::Collect(const World& world)
 {
-    Game* game = Kavo::game();
-    World* world = game ? game->world() : nullptr;
-    if (!world)
-        return;
     for (std::size_t id = 1; id < CountryStats.size(); ++id)
-        if (Country* c = world->country(int(id)))
+        if (Country* c = world.country(int(id)))
             CountryStats[id].record(*c);
 }

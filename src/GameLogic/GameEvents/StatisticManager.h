@@ -3,19 +3,21 @@
 
 #include "GameLogic/GameEvents/Statistic.h"
 
-// The yearly statistics of one running game, kept in memory only.
+class World;
+
+// The yearly statistics of one game, kept in memory only.
 class StatisticManager
 {
 public:
     // A start year of 0 means a new game: the series start at year 1 and nothing is recorded
-    // yet. Any other start year (a loaded game) records the current figures at once.
-    explicit StatisticManager(int countriesNum, int startYear = 0);
+    // yet. Any other start year (a loaded game) records the figures of the world at once.
+    explicit StatisticManager(int countriesNum, int startYear = 0, const World* world = nullptr);
 
     std::vector<Statistic> CountryStats;
     int StartYear() const { return m_startYear; }
 
-    // Records this year's value of every series of countries 1..N of the running game.
-    void Collect();
+    // Records this year's value of every series of countries 1..N of the world.
+    void Collect(const World& world);
 
 private:
     int m_startYear;

@@ -37,3 +37,9 @@ void TorEvent::setFightInfo(std::shared_ptr<FightInfo> f)
     m_fight = std::move(f);
     Q_EMIT changed();
 }
+
+void TorEvent::setKind(EventKind kind, const QStringList& params)
+{
+    m_kind = kind;
+    m_params = params;
+}

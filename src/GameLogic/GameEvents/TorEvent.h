@@ -3,15 +3,20 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
+#include "GameLogic/GameEvents/EventKind.h"
 #include "GameLogic/GameEvents/FightInfo.h"
 
 #include "GameLogic/Country.h"
 
+class World;
+
 // One entry of the event log: for one country or for everybody, with its finished text, colour
-// and icon, and the battle record of a battle entry.
+// and icon, and the battle record of a battle entry. An entry the rules made also keeps its kind
+// and parameters, from which the game room writes it for the player's device.
 class TorEvent : public QObject
 {
     Q_OBJECT
@@ -32,16 +37,20 @@ public:
     const QString& icon() const { return m_icon; }
     const std::shared_ptr<FightInfo>& fightInfo() const { return m_fight; }
     bool isFight() const { return bool(m_fight); }
+    EventKind kind() const { return m_kind; }
+    const QStringList& params() const { return m_params; }
 
     void setCountry(Country* c);
     void setInfo(const QString& v);
     void setColor(int v);
     void setIcon(const QString& v);
     void setFightInfo(std::shared_ptr<FightInfo> f);
+    void setKind(EventKind kind, const QStringList& params);
 
-    // The stored form of the entry, and its reading from a checked record.
+    // The stored form of the entry, and its reading from a checked record (its country is the
+    // world's country of that id).
     QJsonObject Export() const;
-    void Import(const QJsonObject& record);
+    void Import(const QJsonObject& record, const World* world);
 
 Q_SIGNALS:
     void changed();
@@ -53,4 +62,6 @@ private:
     int m_color;
     QString m_icon;
     std::shared_ptr<FightInfo> m_fight;
+    EventKind m_kind = EventKind::Text;
+    QStringList m_params;
 };

@@ -10,7 +10,6 @@
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Num.h"
 
 #include <QJsonArray>
@@ -127,6 +126,6 @@ void Country::ImportCountry(const QJsonObject& o)
         appendWarlord(w);
     }
     setLastWl_ID(highest);
-    if (Game* game = Kavo::game(); game && game->world())
-        UpdateNeighbors(*game->world());
+    if (const World* w = world())
+        UpdateNeighbors(*w);
 }

@@ -1,11 +1,9 @@
 #include "GameLogic/SaveLoad/EventSaveData.h"
 
 #include "GameLogic/Country.h"
-#include "GameLogic/Game.h"
 #include "GameLogic/GameEvents/TorEvent.h"
 #include "GameLogic/SaveLoad/RecordCheck.h"
 #include "GameLogic/World.h"
-#include "Kavo.h"
 #include "utils/Num.h"
 
 bool EventSaveData::check(const QJsonObject& o, int countriesNum, QString& why)
@@ -49,15 +47,14 @@ QJsonObject TorEvent::Export() const
     return o;
 }
 
-void TorEvent::Import(const QJsonObject& o)
+void TorEvent::Import(const QJsonObject& o, const World* world)
 {
     setInfo(o.value(QLatin1String("info")).toString());
     setColor(o.value(QLatin1String("color")).toInt());
     setIcon(o.value(QLatin1String("icon")).toString());
     const int id = o.value(QLatin1String("country")).toInt();
-    Game* game = Kavo::game();
-    if (id != 0 && game && game->world())
-        setCountry(game->world()->country(id));
+    if (id != 0 && world)
+        setCountry(world->country(id));
     const QJsonValue fv = o.value(QLatin1String("fightInfo"));
     if (fv.isObject()) {
         const QJsonObject f = fv.toObject();

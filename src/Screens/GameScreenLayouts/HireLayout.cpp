@@ -1,7 +1,9 @@
 #include "HireLayout.h"
 
 #include "GameLogic/Economy.h"
+#include "GameLogic/Game.h"
 #include "GameLogic/torUtils.h"
+#include "Kavo.h"
 #include "utils/Random.h"
 
 #include <algorithm>
@@ -47,7 +49,8 @@ void HireLayout::setWlSpeed(int v)
 
 int HireLayout::wlPrice() const
 {
-    return torUtils::CalculateWarlordCost(m_age, m_skill, m_speed);
+    const Game* game = Kavo::game();
+    return torUtils::CalculateWarlordCost(game ? game->world() : nullptr, m_age, m_skill, m_speed);
 }
 
 int HireLayout::maxHire() const
@@ -118,7 +121,7 @@ void HireLayout::resetStats()
     m_age = MinAge;
     m_skill = MinStat;
     m_speed = MinStat;
-    m_name = torUtils::GetTorvaneName(int(Random::next() * 777) % torUtils::TorvaneNameCount);
+    m_name = torUtils::GetTorvaneName(int(Random::app().next() * 777) % torUtils::TorvaneNameCount);
     Q_EMIT choicesChanged();
 }
 

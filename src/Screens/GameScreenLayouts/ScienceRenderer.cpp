@@ -5,7 +5,6 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/Science.h"
 #include "Kavo.h"
-#include "net/OnlineGameData.h"
 #include "utils/Num.h"
 #include "utils/Str.h"
 
@@ -15,8 +14,8 @@ namespace {
 
 void reportScience(Country* c)
 {
-    if (OnlineGameData* room = Kavo::game_connection(); room && c && c->sci)
-        room->sendSetSci(*c->sci);
+    if (c && c->sci)
+        c->sci->reportAllocation();
 }
 
 Country* currentCountry()

@@ -2,7 +2,6 @@
 
 #include "GameLogic/Economy.h"
 #include "Kavo.h"
-#include "net/OnlineGameData.h"
 #include "utils/Num.h"
 
 #include <algorithm>
@@ -146,8 +145,8 @@ void WarlordLayout::shipSliderChanged(double value)
 
 void WarlordLayout::report(WarlordInfo* w) const
 {
-    if (OnlineGameData* room = Kavo::game_connection(); room && w)
-        room->sendSetWL(*w);
+    if (w)
+        w->reportOrders();
 }
 
 void WarlordLayout::reportSlider()

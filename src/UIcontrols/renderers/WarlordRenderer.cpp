@@ -1,20 +1,21 @@
 #include "WarlordRenderer.h"
 
 #include "GameLogic/WarlordInfo.h"
+#include "utils/Glyph.h"
 
 QString WarlordRenderer::getActionIcon(int action)
 {
     switch (action) {
     case WarlordInfo::DEFEND:
-        return QString(QChar(0xE80C));
+        return Glyph::text(Glyph::Defend);
     case WarlordInfo::EXPLORE:
-        return QString(QChar(0xE814));
+        return Glyph::text(Glyph::Explore);
     case WarlordInfo::REST:
-        return QString(QChar(0xE81B));
+        return Glyph::text(Glyph::Rest);
     case WarlordInfo::STUDY:
-        return QString(QChar(0xE809));
+        return Glyph::text(Glyph::Study);
     case WarlordInfo::ATTACK:
-        return QString(QChar(0xE810));
+        return Glyph::text(Glyph::Attack);
     default:
         return QString();
     }

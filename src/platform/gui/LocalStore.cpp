@@ -1,11 +1,14 @@
 #include "platform/gui/LocalStore.h"
 
+#include "utils/JsonSalvage.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -79,40 +82,82 @@ LocalStore* LocalStore::open(const QString& name)
 
 LocalStore::LocalStore(QString path) : m_path(std::move(path)) {}
 
-void LocalStore::load()
+qint64 LocalStore::fileStamp() const
+{
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return -1;
+    // The size in the low bits tells apart two writes within the same millisecond.
+    return info.lastModified().toMSecsSinceEpoch() * 4096 + (info.size() % 4096);
+}
+
+void LocalStore::refresh() const
+{
+    if (fileStamp() != m_stamp)
+        load();
+}
+
+void LocalStore::load() const
 {
     QFile f(m_path);
+    m_stamp = fileStamp();
+    // A missing file (nothing stored yet) leaves what this run holds.
     if (!f.exists())
         return;
-    bool good = false;
+    QByteArray bytes;
+    bool readable = false;
     if (f.size() <= kMaxFileSize && f.open(QIODevice::ReadOnly)) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+        bytes = f.readAll();
+        readable = true;
         f.close();
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
         if (err.error == QJsonParseError::NoError && doc.isObject()) {
             m_data = doc.object();
-            good = true;
+            return;
         }
     }
-    if (good)
-        return;
-    // Keep the unreadable file for whoever wants to look at it, and start afresh.
+    // Keep the damaged file for whoever wants to look at it, and go on with what can still be
+    // read of it, written back at once so the next run finds it too.
+    m_data = readable ? JsonSalvage::readableEntries(bytes) : QJsonObject();
     m_keptAside =
         m_path + QStringLiteral(".corrupt-") + QString::number(QDateTime::currentMSecsSinceEpoch());
-    if (!QFile::rename(m_path, m_keptAside))
+    if (!QFile::rename(m_path, m_keptAside)) {
         m_keptAside.clear();
+        return;
+    }
+    if (!m_data.isEmpty())
+        write();
 }
 
 QJsonValue LocalStore::value(const QString& key) const
 {
+    refresh();
     return m_data.value(key);
 }
 
 bool LocalStore::setValue(const QString& key, const QJsonValue& value)
 {
-    m_data.insert(key, value);
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+        m_data.insert(key, value);
         return false;
+    }
+    // Another window may write the same file: its write and ours do not interleave, and ours
+    // goes over what it stored. A lock left by a crashed window is taken over after a while; a
+    // lock that cannot be had does not stop the write.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    const bool locked = lock.tryLock(2000);
+    load();
+    m_data.insert(key, value);
+    const bool ok = write();
+    if (locked)
+        lock.unlock();
+    return ok;
+}
+
+bool LocalStore::write() const
+{
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -121,5 +166,8 @@ bool LocalStore::setValue(const QString& key, const QJsonValue& value)
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit())
+        return false;
+    m_stamp = fileStamp();
+    return true;
 }

@@ -2,10 +2,13 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QtGlobal>
 
 // A named local key-value store: one JSON object per store, kept in its own file under the app's
-// data folder and written through at every change. A file that cannot be read or parsed is moved
-// aside and the store starts empty; a write the device refuses keeps the value for this run.
+// data folder and written through at every change. Two windows of the game may share the folder:
+// a read follows what the other one wrote, and a write puts its key over what is stored now, so
+// the changes of both survive. A file that cannot be parsed is moved aside and its readable
+// entries are kept; a write the device refuses keeps the value for this run.
 class LocalStore
 {
 public:
@@ -20,8 +23,8 @@ public:
     static void closeAll();
 
     QJsonValue value(const QString& key) const;
-    // Sets the key and writes the file at once. Answers false when the write was refused; the
-    // value is kept in memory all the same.
+    // Sets the key over what the file holds now and writes it at once. Answers false when the
+    // write was refused; the value is kept in memory all the same.
     bool setValue(const QString& key, const QJsonValue& value);
 
     QString filePath() const { return m_path; }
@@ -30,9 +33,15 @@ public:
 
 private:
     explicit LocalStore(QString path);
-    void load();
+    // Reads the file again when it has changed since it was last read or written here.
+    void refresh() const;
+    void load() const;
+    bool write() const;
+    // The file's size and time of change, to see another window's writes.
+    qint64 fileStamp() const;
 
     QString m_path;
-    QString m_keptAside;
-    QJsonObject m_data;
+    mutable QString m_keptAside;
+    mutable QJsonObject m_data;
+    mutable qint64 m_stamp = -1;
 };

@@ -64,10 +64,10 @@ TEST_F(LogFixture, ReceivedEventLinesBecomeEntriesForTheGivenCountry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EventManager::clear();
-        EventManager::AddInfo(QString::fromUtf8(c.line), country(2));
-        ASSERT_EQ(EventManager::events().size(), 1);
-        const TorEvent& e = *EventManager::events()[0];
+        Kavo::game()->events().clear();
+        Kavo::game()->events().AddInfo(QString::fromUtf8(c.line), country(2));
+        ASSERT_EQ(Kavo::game()->events().events().size(), 1);
+        const TorEvent& e = *Kavo::game()->events().events()[0];
         EXPECT_EQ(e.country(), country(2));
         EXPECT_EQ(e.color(), c.color);
         EXPECT_EQ(e.icon(), c.icon ? glyph(c.icon) : QString());
@@ -78,16 +78,16 @@ TEST_F(LogFixture, ReceivedEventLinesBecomeEntriesForTheGivenCountry)
 TEST_F(LogFixture, OtherLinesAddNothing)
 {
     for (const char* line : {"", "x|1|2", "w|Name|1|30", "n|1|20|300", " e|1|Pop_Limit"})
-        EventManager::AddInfo(QString::fromUtf8(line), country(1));
-    EXPECT_TRUE(EventManager::events().isEmpty());
+        Kavo::game()->events().AddInfo(QString::fromUtf8(line), country(1));
+    EXPECT_TRUE(Kavo::game()->events().events().isEmpty());
 }
 
 TEST_F(LogFixture, BattleLinesGiveTwoEntriesSharingOneRecord)
 {
-    EventManager::AddInfo(QStringLiteral("f|1|3|2|20|10|12|0"), country(1));
-    ASSERT_EQ(EventManager::events().size(), 2);
-    const TorEvent& att = *EventManager::events()[0];
-    const TorEvent& def = *EventManager::events()[1];
+    Kavo::game()->events().AddInfo(QStringLiteral("f|1|3|2|20|10|12|0"), country(1));
+    ASSERT_EQ(Kavo::game()->events().events().size(), 2);
+    const TorEvent& att = *Kavo::game()->events().events()[0];
+    const TorEvent& def = *Kavo::game()->events().events()[1];
     EXPECT_EQ(att.country(), country(3));
     EXPECT_EQ(def.country(), country(2));
     EXPECT_EQ(att.fightInfo(), def.fightInfo());
@@ -111,31 +111,32 @@ TEST_F(LogFixture, BattleLinesGiveTwoEntriesSharingOneRecord)
     att.fightInfo()->attEndUnits = 5;
     EXPECT_EQ(def.fightInfo()->attEndUnits, 5);
 
-    EventManager::clear();
-    EventManager::AddFightInfo(QStringLiteral("f|0|1|2|1|1|1|1"), nullptr);
-    EXPECT_FALSE(EventManager::events()[0]->fightInfo()->IsSeaFight);
-    EXPECT_EQ(EventManager::events()[0]->info(), Str::getBase("Fight_With", {Str::getBase("c2")}));
+    Kavo::game()->events().clear();
+    Kavo::game()->events().AddFightInfo(QStringLiteral("f|0|1|2|1|1|1|1"), nullptr);
+    EXPECT_FALSE(Kavo::game()->events().events()[0]->fightInfo()->IsSeaFight);
+    EXPECT_EQ(Kavo::game()->events().events()[0]->info(),
+              Str::getBase("Fight_With", {Str::getBase("c2")}));
 }
 
 TEST_F(LogFixture, BattleLinesNamingNoCountryOfTheMapAreDropped)
 {
     for (const char* line :
          {"f|0|9|1|1|1|1|1", "f|0|1|-1|1|1|1|1", "f|0|1|99999999999|1|1|1|1", "f|0|1", "f"})
-        EventManager::AddInfo(QString::fromUtf8(line), country(1));
+        Kavo::game()->events().AddInfo(QString::fromUtf8(line), country(1));
     // "f|0|1" and "f" read the missing defender as 0 (nobody), which the map has.
-    ASSERT_EQ(EventManager::events().size(), 2 * 2);
-    EXPECT_EQ(EventManager::events()[1]->country(), country(0));
+    ASSERT_EQ(Kavo::game()->events().events().size(), 2 * 2);
+    EXPECT_EQ(Kavo::game()->events().events()[1]->country(), country(0));
 }
 
 TEST_F(LogFixture, EachCountrySeesItsOwnEntriesAndThoseForEverybody)
 {
-    EventManager::Add(country(1), QStringLiteral("one"));
-    EventManager::Add(nullptr, QStringLiteral("all"));
-    EventManager::Add(country(2), QStringLiteral("two"));
+    Kavo::game()->events().Add(country(1), QStringLiteral("one"));
+    Kavo::game()->events().Add(nullptr, QStringLiteral("all"));
+    Kavo::game()->events().Add(country(2), QStringLiteral("two"));
     auto fight = std::make_shared<FightInfo>();
     fight->Attacker = 1;
     fight->Defender = 0;
-    EventManager::AddFight(fight);
+    Kavo::game()->events().AddFight(fight);
 
     auto texts = [](const TorEventList& l) {
         QStringList out;
@@ -143,15 +144,15 @@ TEST_F(LogFixture, EachCountrySeesItsOwnEntriesAndThoseForEverybody)
             out << e->info();
         return out;
     };
-    EXPECT_EQ(texts(EventManager::getEventsForCountry(2)), (QStringList{"all", "two"}));
-    const TorEventList forOne = EventManager::getEventsForCountry(1);
+    EXPECT_EQ(texts(Kavo::game()->events().getEventsForCountry(2)), (QStringList{"all", "two"}));
+    const TorEventList forOne = Kavo::game()->events().getEventsForCountry(1);
     EXPECT_EQ(forOne.size(), 3);
-    EXPECT_EQ(texts(EventManager::getEventsForCountry(3)), QStringList{"all"});
+    EXPECT_EQ(texts(Kavo::game()->events().getEventsForCountry(3)), QStringList{"all"});
     // The defender's entry of a battle against nobody is for the entry of nobody, not everybody.
-    EXPECT_EQ(EventManager::events().last()->country(), country(0));
+    EXPECT_EQ(Kavo::game()->events().events().last()->country(), country(0));
 
-    EventManager::clear();
-    EXPECT_TRUE(EventManager::events().isEmpty());
+    Kavo::game()->events().clear();
+    EXPECT_TRUE(Kavo::game()->events().events().isEmpty());
     EXPECT_EQ(forOne.size(), 3) << "a list handed out earlier stays";
     EXPECT_EQ(forOne[0]->info(), QStringLiteral("one"));
 }

@@ -86,7 +86,7 @@ TEST(StatisticManager, ALoadedYearIsRecordedAtOnce)
     GlobalReset reset;
     Game* g = startGame();
     g->setCurYear(12);
-    StatisticManager s(3, 12);
+    StatisticManager s(3, 12, g->world());
     EXPECT_EQ(s.StartYear(), 12);
     expectLengths(s, 3, 1);
 }

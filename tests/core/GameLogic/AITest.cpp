@@ -99,7 +99,8 @@ TEST_P(AIHire, SeeksTheBestCommanderTheBudgetAffords)
     EXPECT_EQ(w->Age(), k.age);
     EXPECT_EQ(w->Skill(), k.skill);
     EXPECT_EQ(w->Speed(), k.speed);
-    EXPECT_EQ(c.eco->money(), k.money - torUtils::CalculateWarlordCost(k.age, k.skill, k.speed));
+    EXPECT_EQ(c.eco->money(),
+              k.money - torUtils::CalculateWarlordCost(c.world(), k.age, k.skill, k.speed));
 }
 
 // On a side of 12 the first candidate (20, 10, 100) costs 851 and the next (21, 9, 98) 774; the

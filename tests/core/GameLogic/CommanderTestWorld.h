@@ -26,10 +26,9 @@ class CommanderTestWorld
 public:
     CommanderTestWorld(const std::vector<std::string>& rows, int countries)
     {
-        Random::seed(12345);
-        EventManager::clear();
         game = new Game;
         Kavo::setGame(game);
+        game->random().seed(12345);
         auto w = std::make_unique<World>();
         const int size = int(rows.size());
         w->CreateEmptyWorldWithCountries(size, countries);
@@ -58,11 +57,7 @@ public:
         rebuildNeighbours();
     }
 
-    ~CommanderTestWorld()
-    {
-        EventManager::clear();
-        Kavo::reset();
-    }
+    ~CommanderTestWorld() { Kavo::reset(); }
 
     CommanderTestWorld(const CommanderTestWorld&) = delete;
     CommanderTestWorld& operator=(const CommanderTestWorld&) = delete;

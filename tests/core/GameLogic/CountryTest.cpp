@@ -33,7 +33,7 @@ Country& first(Game* g)
 QStringList texts()
 {
     QStringList out;
-    for (const auto& e : EventManager::events())
+    for (const auto& e : Kavo::game()->events().events())
         out << e->info();
     return out;
 }
@@ -113,11 +113,11 @@ TEST(Country, YearlySettlementGrowsPaysAndLogsInOrder)
     EXPECT_EQ(c.eco->money(), 540 - 3);
     const QStringList log = texts();
     ASSERT_EQ(log.size(), 4);
-    EXPECT_EQ(EventManager::events()[0]->icon(), QString(QChar(0xE815)));
-    EXPECT_EQ(EventManager::events()[1]->icon(), QString(QChar(0xE80F)));
-    EXPECT_EQ(EventManager::events()[2]->icon(), QString(QChar(0xE80D)));
-    EXPECT_EQ(EventManager::events()[3]->icon(), QString(QChar(0xE804)));
-    EXPECT_EQ(EventManager::events()[3]->color(), 0xFFFF00);
+    EXPECT_EQ(Kavo::game()->events().events()[0]->icon(), QString(QChar(0xE815)));
+    EXPECT_EQ(Kavo::game()->events().events()[1]->icon(), QString(QChar(0xE80F)));
+    EXPECT_EQ(Kavo::game()->events().events()[2]->icon(), QString(QChar(0xE80D)));
+    EXPECT_EQ(Kavo::game()->events().events()[3]->icon(), QString(QChar(0xE804)));
+    EXPECT_EQ(Kavo::game()->events().events()[3]->color(), 0xFFFF00);
     EXPECT_TRUE(log[1].contains(QStringLiteral("52 "))) << log[1].toStdString();
     EXPECT_TRUE(log[1].contains(QStringLiteral("520"))) << log[1].toStdString();
     EXPECT_TRUE(log[3].contains(QStringLiteral("3 "))) << log[3].toStdString();
@@ -130,9 +130,9 @@ TEST(Country, AtTheLimitNobodyIsAddedAndTheLimitIsLogged)
     first(g).eco->setCitizens(10);
     first(g).CalculateYear();
     EXPECT_EQ(first(g).eco->citizens(), 10);
-    ASSERT_FALSE(EventManager::events().isEmpty());
-    EXPECT_EQ(EventManager::events()[0]->color(), 0xFF0000);
-    EXPECT_EQ(EventManager::events()[0]->icon(), QString(QChar(0xE802)));
+    ASSERT_FALSE(Kavo::game()->events().events().isEmpty());
+    EXPECT_EQ(Kavo::game()->events().events()[0]->color(), 0xFF0000);
+    EXPECT_EQ(Kavo::game()->events().events()[0]->icon(), QString(QChar(0xE802)));
 }
 
 TEST(Country, DeficitTakesShipsThenSoldiersThenScientistsThenCommanders)
@@ -199,7 +199,7 @@ TEST(Country, DeficitLossesAreLoggedWithTheirCounts)
     EXPECT_EQ(w->Soldiers(), 0);
     EXPECT_EQ(k.sci->Agriculture->BusyMen(), 0);
     QStringList red;
-    for (const auto& e : EventManager::events())
+    for (const auto& e : Kavo::game()->events().events())
         if (e->color() == 0xFF0000)
             red << e->info();
     // Population at its limit (no land), then 3 deserters and 2 lost scientists.
@@ -261,6 +261,7 @@ TEST(Country, HiringIsMirroredOnlyOnline)
     GlobalReset reset;
     Game* g = lonelyCountry(10, 0);
     Country& k = first(g);
+    k.setIsRuledByAI(false); // the player's own country
     k.eco->setMoney(100000000);
     RecordingConnection link;
     OnlineGameData room(&link);
@@ -300,9 +301,9 @@ TEST(Country, OldCommandersDieAndGiveTheirUnitsBack)
     EXPECT_EQ(k.warlords()[0]->Morale(), 0);
     EXPECT_EQ(k.eco->soldiers(), 7);
     EXPECT_EQ(k.eco->ships(), 1);
-    ASSERT_EQ(EventManager::events().size(), 2);
-    EXPECT_TRUE(EventManager::events()[0]->info().contains(QStringLiteral("Old One")));
-    EXPECT_EQ(EventManager::events()[1]->icon(), QString(QChar(0xE801)));
+    ASSERT_EQ(Kavo::game()->events().events().size(), 2);
+    EXPECT_TRUE(Kavo::game()->events().events()[0]->info().contains(QStringLiteral("Old One")));
+    EXPECT_EQ(Kavo::game()->events().events()[1]->icon(), QString(QChar(0xE801)));
 }
 
 TEST(Country, NeighboursListUnownedLandAndOpenSeaAsNobody)

@@ -172,7 +172,9 @@ TEST(Economy, MirrorsOnlyDoneOperationsWhileOnline)
     RecordingConnection link;
     OnlineGameData room(&link);
 
-    Economy e;
+    Country& mine = *makeGame({"11", "11"}, 1)->world()->country(1);
+    mine.setIsRuledByAI(false);
+    Economy& e = *mine.eco;
     fill(e, {100000, 1000, 5, 5, 5});
     e.HireSoldiers(2);
     EXPECT_TRUE(link.sent.empty()) << "offline, nothing is sent";

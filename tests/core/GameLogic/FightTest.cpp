@@ -22,7 +22,7 @@ std::vector<std::string> wideMap()
 QStringList logWords()
 {
     QStringList out;
-    const TorEventList& log = EventManager::events();
+    const TorEventList& log = Kavo::game()->events().events();
     for (qsizetype i = 0; i < log.size(); ++i) {
         const TorEventPtr& e = log[i];
         if (const auto& f = e->fightInfo()) {
@@ -59,7 +59,7 @@ TEST(FightMilitia, TheWorkedBattleEndsAtNinetyOneSoldiers)
     EXPECT_EQ(t.c(2).eco->soldiers(), 0);
     EXPECT_TRUE(t.c(2).warlords().isEmpty()); // the militia is never listed
 
-    const TorEventList& log = EventManager::events();
+    const TorEventList& log = Kavo::game()->events().events();
     ASSERT_EQ(log.size(), 2);
     const std::shared_ptr<FightInfo> f = log[0]->fightInfo();
     ASSERT_TRUE(f);
@@ -192,8 +192,8 @@ TEST(FightDo, AnUndefendedTargetFallsAtTheFirstCheck)
     EXPECT_EQ(w->Morale(), 98);
     EXPECT_EQ(w->Soldiers(), 100);
     EXPECT_EQ(w->Skill(), 50);
-    ASSERT_EQ(EventManager::events().size(), 2);
-    EXPECT_EQ(EventManager::events()[0]->fightInfo()->TerrCaptured, w->CaptureLand());
+    ASSERT_EQ(Kavo::game()->events().events().size(), 2);
+    EXPECT_EQ(Kavo::game()->events().events()[0]->fightInfo()->TerrCaptured, w->CaptureLand());
 }
 
 TEST(FightDo, AnAttackOnNobodyTakesUnownedLandAndOpenSea)
@@ -208,7 +208,8 @@ TEST(FightDo, AnAttackOnNobodyTakesUnownedLandAndOpenSea)
     // Both sizes exceed what lies beside the country: everything reachable is taken.
     EXPECT_EQ(t.landOf(1), 6 + 15);
     EXPECT_EQ(t.seaOf(1), 15);
-    EXPECT_EQ(EventManager::events()[0]->info(), Str::getBase("Fight_With", {Str::getBase("c0")}));
+    EXPECT_EQ(Kavo::game()->events().events()[0]->info(),
+              Str::getBase("Fight_With", {Str::getBase("c0")}));
     EXPECT_FALSE(t.c(0).IsDead());
 }
 
@@ -229,7 +230,7 @@ TEST(FightDo, RefusedAttacksCostNothing)
     t.c(1).setKilledBy(3); // a destroyed attacker
     Fight::Do(w, &t.c(2));
     EXPECT_EQ(w->Morale(), 100);
-    EXPECT_TRUE(EventManager::events().isEmpty());
+    EXPECT_TRUE(Kavo::game()->events().events().isEmpty());
 }
 
 TEST(FightDo, WithoutUnitsAnAttackCostsOneMoraleAndFightsNothing)
@@ -238,7 +239,7 @@ TEST(FightDo, WithoutUnitsAnAttackCostsOneMoraleAndFightsNothing)
     W* w = t.add(1, 0, 0, W::ATTACK, 2, 50, 50, 100);
     Fight::Do(w, &t.c(2));
     EXPECT_EQ(w->Morale(), 99);
-    EXPECT_TRUE(EventManager::events().isEmpty());
+    EXPECT_TRUE(Kavo::game()->events().events().isEmpty());
 }
 
 // Country 2: a land cell in the top row and its own sea below it, beside country 1.
@@ -260,7 +261,7 @@ TEST(FightPushOn, BeatsEveryDefenderInTurnThenFightsAtSea)
     Fight::Do(w, &t.c(2));
     // The outer land battle, the push-on's land and sea battles, then the outer sea battle.
     EXPECT_EQ(logWords(), (QStringList{"L 1>2 5/0", "L 1>2 6/0", "S 1>2 0/0", "S 1>2 0/0"}));
-    const TorEventList& log = EventManager::events();
+    const TorEventList& log = Kavo::game()->events().events();
     EXPECT_EQ(log[0]->fightInfo()->TerrCaptured, 0); // pushed on
     EXPECT_EQ(log[2]->fightInfo()->TerrCaptured, w->CaptureLand());
     EXPECT_FALSE(t.c(2).IsDead());
@@ -284,10 +285,10 @@ TEST(FightPushOn, ATargetThatLosesItsLastLandBorderIsDestroyedOnce)
 
     // The push-on fights its own sea battle and destroys the target; the outer attack then ends.
     EXPECT_EQ(logWords(), (QStringList{"L 1>2 5/0", "L 1>2 6/0", "S 1>2 0/0", "X"}));
-    EXPECT_EQ(EventManager::events().last()->country(), nullptr);
-    EXPECT_EQ(EventManager::events().last()->info(), Str::getBase("State") + " " +
-                                                         Str::getBase("c2") + " " +
-                                                         Str::getBase("Is_Destroyed"));
+    EXPECT_EQ(Kavo::game()->events().events().last()->country(), nullptr);
+    EXPECT_EQ(Kavo::game()->events().events().last()->info(), Str::getBase("State") + " " +
+                                                                  Str::getBase("c2") + " " +
+                                                                  Str::getBase("Is_Destroyed"));
     EXPECT_EQ(t.c(2).KilledBy(), 1);
     EXPECT_EQ(t.c(1).CountriesKilled, 1);
     EXPECT_EQ(t.c(1).eco->citizens(), citizens + 101 / 2);
@@ -312,7 +313,7 @@ TEST(FightFightInfoLine, ReadsTheReceivedFields)
         {"f|yes|3|5", false, {3, 5, 0, 0, 0, 0}},
         {"f|1", true, {0, 0, 0, 0, 0, 0}},
         {"f", false, {0, 0, 0, 0, 0, 0}},
-        {"f|1|x|5|-|10|1e3|7|99", true, {0, 5, 0, 10, 0, 7}},
+        {"f|1|x|5|-|10|1e3|7|99", true, {0, 5, 0, 10, 1, 7}},
     };
     for (const Case& k : cases) {
         FightInfo f;

@@ -72,7 +72,7 @@ TEST_F(GameFixture, NewGameWaitsInTheFirstHumanTurnOfYearOne)
     EXPECT_GT(c.eco->money(), 0);
     EXPECT_EQ(c.eco->money(), c.MoneyInc());
     QStringList icons;
-    for (const auto& e : EventManager::getEventsForCountry(2))
+    for (const auto& e : Kavo::game()->events().getEventsForCountry(2))
         icons << e->icon();
     EXPECT_EQ(icons, (QStringList{QString(QChar(0xE815)), QString(QChar(0xE80F))}));
     EXPECT_EQ(c.startNeibs, 2) << "neighbours first counted in year 1";
@@ -115,7 +115,7 @@ TEST_F(GameFixture, DestroyedCountriesTakeNoTurnsAndTheirCommandersDoNotAge)
     country(3)->Die(country(4));
     const auto turns = recordTurns(game, [&] { game->NextTurn(); });
     EXPECT_EQ(turns, (std::vector<int>{3, 4, 0, 1, 2})) << "the counter passes over it";
-    for (const auto& e : EventManager::events())
+    for (const auto& e : Kavo::game()->events().events())
         EXPECT_NE(e->country(), country(3)) << e->info().toStdString();
 }
 
@@ -171,7 +171,7 @@ TEST_F(GameFixture, ResearchLevelsComeBeforeTheSettlementAndCountInIt)
     c.eco->setScientists(c.sci->Agriculture->ToNextLevel());
     c.sci->setScientistsToBranch(c.sci->Agriculture->ToNextLevel(), c.sci->Agriculture);
     game->NextTurn();
-    const TorEventList log = EventManager::getEventsForCountry(2);
+    const TorEventList log = Kavo::game()->events().getEventsForCountry(2);
     ASSERT_GE(log.size(), 3);
     EXPECT_EQ(log[0]->icon(), QString(QChar(0xE80F))) << "the level comes first";
     EXPECT_EQ(log[0]->color(), 0xFFFFFF);

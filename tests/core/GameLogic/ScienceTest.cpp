@@ -99,8 +99,8 @@ TEST(Science, LevelReachedIsLoggedWithTheBranchIcon)
     ScienceFixture f(50, 5);
     f.sci().PopGrowth->setBusyMen(59);
     f.sci().PopGrowth->Develop();
-    ASSERT_EQ(EventManager::events().size(), 1);
-    const TorEvent& e = *EventManager::events().front();
+    ASSERT_EQ(Kavo::game()->events().events().size(), 1);
+    const TorEvent& e = *Kavo::game()->events().events().front();
     EXPECT_EQ(e.country(), f.country);
     EXPECT_EQ(e.icon(), QString(QChar(0xE815)));
     EXPECT_EQ(e.color(), 0xFFFFFF);

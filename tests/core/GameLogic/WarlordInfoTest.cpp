@@ -209,6 +209,7 @@ TEST(WarlordInfoFire, ReturnsUnitsLeavesTheListAndReportsOnline)
 {
     CommanderTestWorld t(kCoast, 2);
     Country& c = t.c(1);
+    c.setIsRuledByAI(false); // the player's own country
     const int money = c.eco->money();
     W* keep = t.add(1, 1, 0);
     W* w = t.add(1, 50, 3);
@@ -270,8 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"w|Kestrel|5|30", "Kestrel", {5, 30, 0, 0, 0, 0, 0, 0, 0}},
         LineCase{"w", "", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         LineCase{"", "", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // Numbers are read from their leading digits.
         LineCase{
-            "w|X|abc|2x|-5|||99999999999|1.5|7|-2", "X", {0, 0, -5, 0, 0, 2147483647, 0, 7, -2}},
+            "w|X|abc|2x|-5|||99999999999|1.5|7|-2", "X", {0, 2, -5, 0, 0, 2147483647, 1, 7, -2}},
         // A negative count of units is not taken.
         LineCase{"w|Y|1|20|50|50|50|-10|-1|1|0", "Y", {1, 20, 50, 50, 50, 0, 0, 1, 0}},
         LineCase{"w|Z|1|2|3|4|5|6|7|1|2|extra|fields", "Z", {1, 2, 3, 4, 5, 6, 7, 1, 2}}));

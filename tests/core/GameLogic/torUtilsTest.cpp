@@ -22,21 +22,23 @@ TEST(torUtils, CommanderPriceGrowsWithTheSquareOfTheSide)
         EXPECT_EQ(torUtils::warlordCostForSide(c.side, c.age, c.skill, c.speed), c.price) << c.side;
 
     GlobalReset reset;
-    makeGame(std::vector<std::string>(10, std::string(10, '.')), 1);
-    EXPECT_EQ(torUtils::CalculateWarlordCost(30, 50, 50), 500) << "reads the running game's map";
+    Game* game = makeGame(std::vector<std::string>(10, std::string(10, '.')), 1);
+    EXPECT_EQ(torUtils::CalculateWarlordCost(game->world(), 30, 50, 50), 500)
+        << "reads the game's map";
+    EXPECT_EQ(torUtils::CalculateWarlordCost(nullptr, 30, 50, 50), 0) << "no map, no price";
 }
 
 TEST(torUtils, OldAgeKillsByChanceBetween61And83)
 {
-    EXPECT_FALSE(torUtils::isDead(60));
-    EXPECT_FALSE(torUtils::isDead(15));
-    EXPECT_TRUE(torUtils::isDead(84));
-    EXPECT_TRUE(torUtils::isDead(120));
+    Random random(99);
+    EXPECT_FALSE(torUtils::isDead(60, random));
+    EXPECT_FALSE(torUtils::isDead(15, random));
+    EXPECT_TRUE(torUtils::isDead(84, random));
+    EXPECT_TRUE(torUtils::isDead(120, random));
     // At 83 a commander dies in about half the years (389 of 777 draws).
-    Random::seed(99);
     int deaths = 0;
     for (int i = 0; i < 20000; ++i)
-        deaths += torUtils::isDead(83);
+        deaths += torUtils::isDead(83, random);
     EXPECT_NEAR(deaths / 20000.0, 389.0 / 777.0, 0.02);
 }
 
@@ -63,7 +65,7 @@ TEST(torUtils, CommanderNamesHaveTheirShapes)
     EXPECT_EQ(torUtils::GetTorvaneName(60), QString());
     EXPECT_EQ(torUtils::GetTorvaneName(-1), QString());
     for (int i = 0; i < 200; ++i)
-        EXPECT_TRUE(seen.count(torUtils::GetRandomTorvaneName()));
+        EXPECT_TRUE(seen.count(torUtils::GetRandomTorvaneName(Random::app())));
 }
 
 TEST(torUtils, ScoresRewardVictoriesAndPunishLongGamesAndSaves)

@@ -45,8 +45,9 @@ Game* playedGame()
     fight->Defender = 1;
     fight->attBeginUnits = 8;
     fight->TerrCaptured = 3;
-    EventManager::AddFight(fight);
-    EventManager::Add(nullptr, QStringLiteral("A country fell"), 0xFFFFFF, QString(QChar(0xE814)));
+    Kavo::game()->events().AddFight(fight);
+    Kavo::game()->events().Add(nullptr, QStringLiteral("A country fell"), 0xFFFFFF,
+                               QString(QChar(0xE814)));
     return g;
 }
 
@@ -80,7 +81,7 @@ TEST(SaveGameData, ALoadedGameIsTheSavedGame)
     const QString map = World::EncodeMap(*saved->world());
     const QStringList texts = [] {
         QStringList t;
-        for (const auto& e : EventManager::events())
+        for (const auto& e : Kavo::game()->events().events())
             t << e->info();
         return t;
     }();
@@ -119,7 +120,7 @@ TEST(SaveGameData, ALoadedGameIsTheSavedGame)
     one.eco->setMoney(10000000);
     EXPECT_EQ(one.BuyWarLord(-1, 30, 1, 1)->ID(), 10);
 
-    const TorEventList& log = EventManager::events();
+    const TorEventList& log = Kavo::game()->events().events();
     QStringList loaded;
     for (const auto& e : log)
         loaded << e->info();
@@ -131,7 +132,7 @@ TEST(SaveGameData, ALoadedGameIsTheSavedGame)
     EXPECT_TRUE(def->fightInfo()->IsSeaFight);
     EXPECT_EQ(att->country(), w.Countries[2]);
     EXPECT_TRUE(log.last()->forEverybody());
-    EXPECT_EQ(EventManager::getEventsForCountry(3).last()->info(),
+    EXPECT_EQ(Kavo::game()->events().getEventsForCountry(3).last()->info(),
               QStringLiteral("A country fell"));
 
     ASSERT_NE(g->stats(), nullptr);
@@ -248,8 +249,7 @@ TEST(SaveGameData, BadRecordsAreRefusedAndChangeNothing)
 
     auto* running = new Game;
     Kavo::setGame(running);
-    EventManager::clear();
-    EventManager::Add(nullptr, QStringLiteral("the running game's news"));
+    Kavo::game()->events().Add(nullptr, QStringLiteral("the running game's news"));
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);
         QJsonObject bad = good;
@@ -262,22 +262,31 @@ TEST(SaveGameData, BadRecordsAreRefusedAndChangeNothing)
         EXPECT_FALSE(why.isEmpty());
         EXPECT_EQ(running->world(), nullptr);
         EXPECT_EQ(Kavo::game(), running);
-        ASSERT_EQ(EventManager::events().size(), 1);
+        ASSERT_EQ(Kavo::game()->events().events().size(), 1);
     }
     SaveGameData fine;
     ASSERT_TRUE(fine.importData(good));
     EXPECT_EQ(fine.check(), QString());
 }
 
-TEST(SaveGameData, AGameThatIsNotRunningIsNotLoaded)
+TEST(SaveGameData, AGameBesideTheRunningOneLoadsOnItsOwn)
 {
     GlobalReset reset;
     Game* saved = playedGame();
     const SaveGameData record = saved->getSaveData();
+    const QByteArray before = saved->getSaveData().toJson();
     Game other;
     QString why;
-    EXPECT_FALSE(other.loadGame(record, &why));
-    EXPECT_EQ(other.world(), nullptr);
+    ASSERT_TRUE(other.loadGame(record, &why)) << why.toStdString();
+    ASSERT_NE(other.world(), nullptr);
+    EXPECT_NE(other.world(), saved->world());
+    EXPECT_EQ(Kavo::game(), saved) << "the running game stays in its slot";
+    // The loaded log names the loaded game's countries, never the running game's.
+    for (const TorEventPtr& e : other.events().events())
+        if (e->country())
+            EXPECT_EQ(e->country()->world(), other.world());
+    saved->setSaveCount(saved->saveCount() - 1);
+    EXPECT_EQ(saved->getSaveData().toJson(), before) << "the running game is untouched";
 }
 
 TEST(SaveGameData, StatisticsOfALoadedGameStartAtItsYear)

@@ -23,21 +23,15 @@
 
 namespace testing_support {
 
-// Resets the global slots and the log before and after each test.
+// Resets the global slots before and after each test.
 struct GlobalReset
 {
-    GlobalReset()
-    {
-        Kavo::reset();
-        EventManager::clear();
-        Random::seed(12345);
-    }
-    ~GlobalReset()
-    {
-        Kavo::reset();
-        EventManager::clear();
-    }
+    GlobalReset() { Kavo::reset(); }
+    ~GlobalReset() { Kavo::reset(); }
 };
+
+// The seed of every test game.
+constexpr std::uint64_t kTestSeed = 12345;
 
 inline void paint(World& w, const std::vector<std::string>& rows)
 {
@@ -60,10 +54,12 @@ inline void paint(World& w, const std::vector<std::string>& rows)
 }
 
 // A new game in the global slot with a world painted from the rows; counts and borders made.
-inline Game* makeGame(const std::vector<std::string>& rows, int countries)
+inline Game* makeGame(const std::vector<std::string>& rows, int countries,
+                      std::uint64_t seed = kTestSeed)
 {
     auto* game = new Game;
     Kavo::setGame(game);
+    game->random().seed(seed);
     auto world = std::make_unique<World>();
     world->CreateEmptyWorldWithCountries(int(rows.size()), countries);
     paint(*world, rows);

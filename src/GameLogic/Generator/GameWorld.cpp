@@ -1,20 +1,24 @@
-#include "MapMaker.h"
+#include "GameLogic/Generator/GameWorld.h"
 
 #include "GameLogic/Generator/Creator.h"
 #include "GameLogic/Generator/Rng.h"
 #include "GameLogic/World.h"
 
-std::unique_ptr<World> makeMap(std::uint64_t seed, int size, int countries, double water)
+namespace Generator {
+
+std::unique_ptr<::World> makeGameWorld(std::uint64_t seed, int size, int countries, double water)
 {
-    Generator::Rng rng(seed);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
+    Rng rng(seed);
+    Creator creator(std::make_unique<Generator::World>(), rng);
     creator.GenerateRandomWorld(size, countries, water);
-    if (creator.outcome() != Generator::Creator::Outcome::Done)
+    if (creator.outcome() != Creator::Outcome::Done)
         return nullptr;
     const QString text = Generator::World::EncodeMap(creator.wrld());
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<::World>();
     world->CreateEmptyWorldWithCountries(size, countries);
     if (!world->DecodeMap(text))
         return nullptr;
     return world;
 }
+
+} // namespace Generator

@@ -1,4 +1,4 @@
-#include "net/RoomMessages.h"
+#include "GameLogic/RoomMessage.h"
 
 #include <QVariant>
 
@@ -35,7 +35,8 @@ const QList<Shape>& hallFromRoom()
     return rows;
 }
 
-const QList<Shape>& gameToRoom()
+// The game room's rows, in the order of RoomMessage.
+const QList<Shape>& gameRows()
 {
     static const QList<Shape> rows = {
         {"setw", {K::Bytes, K::Int, K::Int}, {}},
@@ -53,13 +54,7 @@ const QList<Shape>& gameToRoom()
         {"firewl", {K::Int}, {}},
         {"done", {}, {}},
         {"forceturn", {}, {}},
-    };
-    return rows;
-}
 
-const QList<Shape>& gameFromRoom()
-{
-    static const QList<Shape> rows = {
         {"init", {K::Text}, {K::Text, K::Text}},
         {"join", {K::Text, K::Text}, {}},
         {"exit", {K::Text}, {}},
@@ -74,6 +69,8 @@ const QList<Shape>& gameFromRoom()
     };
     return rows;
 }
+
+constexpr int kFirstFromRoom = int(RoomMessage::Init);
 
 bool isKind(const QVariant& v, Kind k)
 {
@@ -90,30 +87,55 @@ bool isKind(const QVariant& v, Kind k)
     return false;
 }
 
-const QList<Shape>& rowsOf(Room room, Direction direction)
+// The rows of a room and direction, as a range of one table.
+struct Rows
 {
-    if (room == Room::Hall)
-        return direction == Direction::ToRoom ? hallToRoom() : hallFromRoom();
-    return direction == Direction::ToRoom ? gameToRoom() : gameFromRoom();
+    const QList<Shape>& table;
+    qsizetype from;
+    qsizetype to;
+};
+
+Rows rowsOf(Room room, Direction direction)
+{
+    if (room == Room::Hall) {
+        const QList<Shape>& t = direction == Direction::ToRoom ? hallToRoom() : hallFromRoom();
+        return {t, 0, t.size()};
+    }
+    if (direction == Direction::ToRoom)
+        return {gameRows(), 0, kFirstFromRoom};
+    return {gameRows(), kFirstFromRoom, gameRows().size()};
+}
+
+qsizetype indexOf(const Rows& rows, QStringView name)
+{
+    for (qsizetype i = rows.from; i < rows.to; ++i)
+        if (name == QLatin1String(rows.table[i].type))
+            return i;
+    return -1;
+}
+
+std::optional<RoomMessage> gameType(QStringView name, Direction direction)
+{
+    const qsizetype i = indexOf(rowsOf(Room::Game, direction), name);
+    return i < 0 ? std::nullopt : std::optional<RoomMessage>(RoomMessage(i));
 }
 
 } // namespace
 
 QStringList types(Room room, Direction direction)
 {
+    const Rows rows = rowsOf(room, direction);
     QStringList out;
-    for (const Shape& s : rowsOf(room, direction))
-        out.append(QLatin1String(s.type));
+    for (qsizetype i = rows.from; i < rows.to; ++i)
+        out.append(QLatin1String(rows.table[i].type));
     return out;
 }
 
 const Shape* find(Room room, Direction direction, const QString& type)
 {
-    const QList<Shape>& rows = rowsOf(room, direction);
-    for (const Shape& s : rows)
-        if (type == QLatin1String(s.type))
-            return &s;
-    return nullptr;
+    const Rows rows = rowsOf(room, direction);
+    const qsizetype i = indexOf(rows, type);
+    return i < 0 ? nullptr : &rows.table[i];
 }
 
 bool matches(const Shape& shape, const QVariantList& values)
@@ -131,6 +153,26 @@ bool matches(const Shape& shape, const QVariantList& values)
             return false;
     }
     return true;
+}
+
+const Shape& shape(RoomMessage type)
+{
+    return gameRows()[qsizetype(type)];
+}
+
+QString name(RoomMessage type)
+{
+    return QString::fromLatin1(shape(type).type);
+}
+
+std::optional<RoomMessage> toRoom(QStringView name)
+{
+    return gameType(name, Direction::ToRoom);
+}
+
+std::optional<RoomMessage> toPlayer(QStringView name)
+{
+    return gameType(name, Direction::FromRoom);
 }
 
 } // namespace RoomMessages

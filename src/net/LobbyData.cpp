@@ -1,0 +1,233 @@
+#include "net/LobbyData.h"
+
+#include "GameLogic/RoomMessage.h"
+#include "GameLogic/World.h"
+#include "platform/RoomConnection.h"
+#include "utils/Str.h"
+
+namespace {
+
+const char* const kTypes[] = {"join", "joingame", "leavegame", "exit",
+                              "nick", "chat",     "init",      "newgame"};
+
+QString text(const QVariantList& v, qsizetype i)
+{
+    return v.value(i).toString();
+}
+
+} // namespace
+
+LobbyData::LobbyData(std::unique_ptr<RoomConnection> connection, QObject* parent)
+    : QObject(parent), m_connection(std::move(connection))
+{
+    if (!m_connection)
+        return;
+    listen("join", &LobbyData::onJoin);
+    listen("joingame", &LobbyData::onJoinGame);
+    listen("leavegame", &LobbyData::onLeaveGame);
+    listen("exit", &LobbyData::onExit);
+    listen("nick", &LobbyData::onNick);
+    listen("chat", &LobbyData::onChat);
+    listen("init", &LobbyData::onInit);
+    listen("newgame", &LobbyData::onNewGame);
+    m_connection->setDisconnectHandler([this] { Q_EMIT connectionLost(); });
+}
+
+LobbyData::~LobbyData() = default;
+
+void LobbyData::listen(const char* type, void (LobbyData::*handler)(const QVariantList&))
+{
+    const QString name = QString::fromLatin1(type);
+    const RoomMessages::Shape* shape =
+        RoomMessages::find(RoomMessages::Room::Hall, RoomMessages::Direction::FromRoom, name);
+    m_connection->addHandler(name, [this, shape, handler](const QVariantList& values) {
+        if (shape && RoomMessages::matches(*shape, values))
+            (this->*handler)(values);
+    });
+}
+
+void LobbyData::close()
+{
+    if (!m_connection)
+        return;
+    for (const char* type : kTypes)
+        m_connection->removeHandler(QString::fromLatin1(type));
+    m_connection->removeDisconnectHandler();
+    m_connection->disconnect();
+}
+
+bool LobbyData::isConnected() const
+{
+    return m_connection && m_connection->isConnected();
+}
+
+PlayerInfo* LobbyData::myPlayer() const
+{
+    return m_myId.isEmpty() ? nullptr : player(m_myId);
+}
+
+PlayerInfo* LobbyData::player(const QString& id) const
+{
+    const auto it = m_players.find(id);
+    return it == m_players.end() ? nullptr : it->second.data();
+}
+
+OnlineGameInfo* LobbyData::game(const QString& id) const
+{
+    const auto it = m_games.find(id);
+    return it == m_games.end() ? nullptr : it->second.data();
+}
+
+void LobbyData::send(const char* type, const QVariantList& values)
+{
+    if (m_connection)
+        m_connection->send(QString::fromLatin1(type), values);
+}
+
+void LobbyData::changeNick(const QString& nick)
+{
+    Q_EMIT nickChosen(nick);
+    if (PlayerInfo* me = myPlayer())
+        me->setNick(nick);
+    send("nick", {nick});
+}
+
+void LobbyData::sendChatMessage(const QString& t)
+{
+    send("chat", {t});
+}
+
+void LobbyData::sendGameCreated(const QString& roomId, const World& world)
+{
+    const PlayerInfo* me = myPlayer();
+    send("newgame", {me ? me->userId() : m_myId, me ? me->nick() : QString(), roomId,
+                     qint32(world.countriesNum()), qint32(world.size())});
+}
+
+void LobbyData::sendJoinGame(const QString& roomId)
+{
+    send("joingame", {m_myId, roomId});
+}
+
+void LobbyData::sendLeaveGame(const QString& roomId)
+{
+    send("leavegame", {m_myId, roomId});
+}
+
+void LobbyData::putPlayer(PlayerInfo* p)
+{
+    p->setParent(this);
+    QPointer<PlayerInfo>& slot = m_players[p->userId()];
+    if (slot)
+        slot->deleteLater();
+    slot = p;
+}
+
+void LobbyData::putGame(OnlineGameInfo* g)
+{
+    g->setParent(this);
+    QPointer<OnlineGameInfo>& slot = m_games[g->gameId()];
+    if (slot)
+        slot->deleteLater();
+    slot = g;
+}
+
+void LobbyData::countPlayers()
+{
+    m_usersOnline = int(m_players.size());
+    Q_EMIT playersChanged();
+}
+
+void LobbyData::setListedGames(const QList<OnlineGameInfo*>& games)
+{
+    for (auto& [id, g] : m_games)
+        if (g)
+            g->deleteLater();
+    m_games.clear();
+    for (OnlineGameInfo* g : games)
+        putGame(g);
+    m_gamesCreated = int(m_games.size());
+    Q_EMIT gamesChanged();
+}
+
+void LobbyData::onInit(const QVariantList& v)
+{
+    m_myId = text(v, 0);
+    for (auto& [id, p] : m_players)
+        if (p)
+            p->deleteLater();
+    m_players.clear();
+    m_usersOnline = 0;
+    // The shape holds whole groups of four after the own id.
+    for (qsizetype i = 1; i + 3 < v.size(); i += 4) {
+        putPlayer(new PlayerInfo(text(v, i), text(v, i + 1), text(v, i + 2), v[i + 3].toBool()));
+        ++m_usersOnline;
+    }
+    Q_EMIT playersChanged();
+}
+
+void LobbyData::onJoin(const QVariantList& v)
+{
+    const QString nick = text(v, 1);
+    putPlayer(new PlayerInfo(text(v, 0), nick, text(v, 2)));
+    countPlayers();
+    Q_EMIT line(Str::getBase("_033_playerJoined", {nick}));
+}
+
+void LobbyData::onExit(const QVariantList& v)
+{
+    const auto it = m_players.find(text(v, 0));
+    if (it == m_players.end())
+        return;
+    if (it->second) {
+        Q_EMIT line(Str::getBase("_034_playerLeave", {it->second->nick()}));
+        it->second->deleteLater();
+    }
+    m_players.erase(it);
+    countPlayers();
+}
+
+void LobbyData::onNick(const QVariantList& v)
+{
+    PlayerInfo* p = player(text(v, 0));
+    if (!p)
+        return;
+    const QString old = p->nick();
+    p->setNick(text(v, 1));
+    Q_EMIT line(Str::getBase("rename_msg", {old, p->nick()}));
+}
+
+void LobbyData::onChat(const QVariantList& v)
+{
+    if (const PlayerInfo* p = player(text(v, 0)))
+        Q_EMIT line(p->nick() + QStringLiteral(": ") + text(v, 1));
+}
+
+void LobbyData::onNewGame(const QVariantList& v)
+{
+    const QString owner = text(v, 0), nick = text(v, 1);
+    putGame(new OnlineGameInfo(text(v, 2), owner, nick, v.value(3), v.value(4)));
+    m_gamesCreated = int(m_games.size());
+    if (PlayerInfo* p = player(owner))
+        p->setIngame(true);
+    Q_EMIT gamesChanged();
+    Q_EMIT line(Str::getBase("game_created", {nick}));
+}
+
+void LobbyData::onJoinGame(const QVariantList& v)
+{
+    if (OnlineGameInfo* g = game(text(v, 1)))
+        g->setPlayers(g->players() + 1);
+    if (PlayerInfo* p = player(text(v, 0)))
+        p->setIngame(true);
+    Q_EMIT gamesChanged();
+}
+
+void LobbyData::onLeaveGame(const QVariantList& v)
+{
+    if (OnlineGameInfo* g = game(text(v, 1)))
+        g->setPlayers(g->players() - 1);
+    if (PlayerInfo* p = player(text(v, 0)))
+        p->setIngame(false);
+    Q_EMIT gamesChanged();
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include <map>
+#include <memory>
+
+#include "net/OnlineGameInfo.h"
+#include "net/PlayerInfo.h"
+
+class RoomConnection;
+class World;
+
+// The connection to the lobby ("hall" "Torvane"): the users there and the games it knows of,
+// kept from the lobby's messages, and the player's nick changes, chat lines and comings and goings
+// between games. Lines for the lobby's log are offered as they come (`line`); whoever shows the
+// log takes them, and nobody keeps them otherwise. A message that is not of its type's shape is
+// dropped whole.
+class LobbyData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int usersOnline READ usersOnline NOTIFY playersChanged)
+    Q_PROPERTY(int gamesCreated READ gamesCreated NOTIFY gamesChanged)
+    Q_PROPERTY(PlayerInfo* myPlayer READ myPlayer NOTIFY playersChanged)
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY connectionLost)
+
+public:
+    explicit LobbyData(std::unique_ptr<RoomConnection> connection, QObject* parent = nullptr);
+    ~LobbyData() override;
+
+    int usersOnline() const { return m_usersOnline; }
+    int gamesCreated() const { return m_gamesCreated; }
+    PlayerInfo* myPlayer() const;
+    bool isConnected() const;
+    const std::map<QString, QPointer<PlayerInfo>>& players() const { return m_players; }
+    const std::map<QString, QPointer<OnlineGameInfo>>& games() const { return m_games; }
+
+    // Stops listening and leaves the lobby; nothing of it reaches anybody afterwards.
+    void close();
+    // The nick is taken as typed (`nickChosen` asks the app to keep it as the player's name).
+    void changeNick(const QString& nick);
+    void sendChatMessage(const QString& text);
+    void sendGameCreated(const QString& roomId, const World& world);
+    void sendJoinGame(const QString& roomId);
+    void sendLeaveGame(const QString& roomId);
+
+    // The games of a room listing, in place of those known so far.
+    void setListedGames(const QList<OnlineGameInfo*>& games);
+
+Q_SIGNALS:
+    void line(const QString& text);
+    void connectionLost();
+    void nickChosen(const QString& nick);
+    void playersChanged();
+    void gamesChanged();
+
+private:
+    void listen(const char* type, void (LobbyData::*handler)(const QVariantList&));
+    void send(const char* type, const QVariantList& values);
+    void putPlayer(PlayerInfo* p);
+    void putGame(OnlineGameInfo* g);
+    PlayerInfo* player(const QString& id) const;
+    OnlineGameInfo* game(const QString& id) const;
+    void countPlayers();
+
+    void onInit(const QVariantList& v);
+    void onJoin(const QVariantList& v);
+    void onExit(const QVariantList& v);
+    void onNick(const QVariantList& v);
+    void onChat(const QVariantList& v);
+    void onNewGame(const QVariantList& v);
+    void onJoinGame(const QVariantList& v);
+    void onLeaveGame(const QVariantList& v);
+
+    std::unique_ptr<RoomConnection> m_connection;
+    QString m_myId;
+    int m_usersOnline = 1;
+    int m_gamesCreated = 0;
+    std::map<QString, QPointer<PlayerInfo>> m_players;
+    std::map<QString, QPointer<OnlineGameInfo>> m_games;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+// One user of a room: of the lobby (with his language and whether he is in a game) or of a game
+// room (with whether he has ended the current turn).
+class PlayerInfo : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString nick READ nick NOTIFY changed)
+    Q_PROPERTY(int country READ country NOTIFY changed)
+    Q_PROPERTY(QString lang READ lang NOTIFY changed)
+    Q_PROPERTY(QString userId READ userId CONSTANT)
+    Q_PROPERTY(bool TurnDone READ TurnDone NOTIFY changed)
+    Q_PROPERTY(bool ingame READ ingame NOTIFY changed)
+
+public:
+    PlayerInfo(const QString& userId, const QString& nick, const QString& lang, bool ingame = false,
+               QObject* parent = nullptr);
+
+    const QString& nick() const { return m_nick; }
+    void setNick(const QString& v);
+    int country() const { return m_country; }
+    const QString& lang() const { return m_lang; }
+    const QString& userId() const { return m_userId; }
+    bool TurnDone() const { return m_turnDone; }
+    void setTurnDone(bool v);
+    bool ingame() const { return m_ingame; }
+    void setIngame(bool v);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString m_nick;
+    int m_country = -1;
+    QString m_lang;
+    QString m_userId;
+    bool m_turnDone = false;
+    bool m_ingame;
+};

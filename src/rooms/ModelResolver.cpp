@@ -1,0 +1,68 @@
+#include "rooms/ModelResolver.h"
+
+#include "GameLogic/Country.h"
+#include "GameLogic/World.h"
+#include "rooms/RoomGame.h"
+
+#include <random>
+
+ModelResolver::ModelResolver() = default;
+ModelResolver::~ModelResolver() = default;
+
+TurnResolver::Year ModelResolver::begin(const QByteArray& map, int countries, int size,
+                                        const std::vector<int>& playerCountries)
+{
+    std::unique_ptr<World> world = World::DecodeWorldOnline(map, countries, size);
+    if (!world)
+        return Year{0, {}, {}, 0, true}; // the room checked the map; nothing to play otherwise
+    m_game = std::make_unique<RoomGame>(std::move(world), std::random_device{}());
+    // The room gives the first players the first countries, in order.
+    QStringList rulers;
+    for (std::size_t i = 0; i < playerCountries.size(); ++i)
+        rulers << QStringLiteral("player %1").arg(i + 1);
+    m_game->start(rulers);
+    return year();
+}
+
+bool ModelResolver::apply(int country, const QString& type, const QVariantList& values)
+{
+    const auto t = RoomMessages::toRoom(type);
+    return m_game && t && m_game->decide(country, *t, values);
+}
+
+void ModelResolver::setPlayerPresent(int country, bool present)
+{
+    if (present)
+        m_away.erase(country);
+    else
+        m_away.insert(country);
+}
+
+TurnResolver::Year ModelResolver::resolveYear()
+{
+    if (!m_game)
+        return Year{0, {}, {}, 0, true};
+    m_game->resolve(m_away);
+    return year();
+}
+
+QVariantList ModelResolver::currentTurn(int country) const
+{
+    const auto it = m_turns.find(country);
+    return it == m_turns.end() ? QVariantList() : it->second;
+}
+
+TurnResolver::Year ModelResolver::year()
+{
+    Year y;
+    y.year = m_game->year();
+    y.lost = m_game->takeFallen();
+    const World& w = *m_game->game().world();
+    for (int c : m_game->playerCountries())
+        if (!w.country(c)->IsDead())
+            y.turns[c] = m_game->turnFor(c);
+    m_turns = y.turns;
+    y.over = m_game->ended();
+    y.winner = y.over ? m_game->winner() : 0;
+    return y;
+}

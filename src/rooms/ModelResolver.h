@@ -1,0 +1,30 @@
+#pragma once
+#include "rooms/TurnResolver.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+class RoomGame;
+
+// The game room's years resolved by the game's own rules: a RoomGame on the room's map.
+class ModelResolver : public TurnResolver
+{
+public:
+    ModelResolver();
+    ~ModelResolver() override;
+
+    Year begin(const QByteArray& map, int countries, int size,
+               const std::vector<int>& playerCountries) override;
+    bool apply(int country, const QString& type, const QVariantList& values) override;
+    void setPlayerPresent(int country, bool present) override;
+    Year resolveYear() override;
+    QVariantList currentTurn(int country) const override;
+
+private:
+    Year year();
+
+    std::unique_ptr<RoomGame> m_game;
+    std::set<int> m_away;
+    std::map<int, QVariantList> m_turns;
+};

@@ -1,0 +1,84 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "GameLogic/Game.h"
+#include "GameLogic/RoomMessage.h"
+
+class SaveGameData;
+class World;
+
+// The running game of a game room, resolved by the same rules as the offline game. The players'
+// mirrored decisions wait until the year's walk reaches their country's turn, and are then applied
+// through the model's own operations (what the model refuses changes nothing); a player who is
+// away has his country played by its computer opponent; countries without a player are computer
+// countries. After each year every player's country gets its turn message.
+class RoomGame
+{
+public:
+    // A game on the creator's map, its random source seeded with `seed`.
+    RoomGame(std::unique_ptr<World> world, std::uint64_t seed);
+    // A game restored from its saved record (a restarted service); null when the record does not
+    // load. The countries ruled by people in the record are the players' countries.
+    static std::unique_ptr<RoomGame> restore(const SaveGameData& record, std::uint64_t seed);
+
+    Game& game() { return *m_game; }
+    int year() const { return m_game->curYear(); }
+    bool started() const { return m_started; }
+    bool ended() const { return m_ended; }
+    int winner() const { return m_game->winner(); }
+
+    // Starts the game with countries 1, 2, ... for the players, ruled by the names given (no more
+    // players than countries), and answers how many countries went to players. Once only.
+    int start(const QStringList& rulers);
+    // The countries that belong to players.
+    const std::set<int>& playerCountries() const { return m_players; }
+
+    // A decision of the player of the country, checked for its values' kinds and ranges; it waits
+    // for the country's turn. Answers false, keeping nothing, when it cannot be a decision of that
+    // country (not a decision type, values of the wrong kind, counts below 0, a country that is
+    // not a player's or has fallen).
+    bool decide(int country, RoomMessage type, const QVariantList& values);
+
+    // Resolves the year: every country's turn in id order, the players' decisions applied at
+    // theirs, the countries of absent players (`away`) played by their computer opponents, then the
+    // year itself. Does nothing once the game has ended.
+    void resolve(const std::set<int>& away = {});
+
+    // The values of the country's "turn" message: year, country id, compressed map, economy and
+    // research lines, then the country's events and battles since its last turn message, one line
+    // per commander and one per neighbour.
+    QVariantList turnFor(int country);
+
+    // Player countries destroyed since the last call, with the destroyer's id (the "lose"
+    // messages).
+    std::vector<std::pair<int, int>> takeFallen();
+
+    // The record of the game as it stands, to be written after every year.
+    SaveGameData save();
+
+private:
+    RoomGame() = default;
+    void watchLog();
+    void apply(Country& c, RoomMessage type, const QVariantList& values);
+    void applySetScience(Country& c, const QVariantList& values);
+    void applySetWarlord(Country& c, const QVariantList& values);
+
+    std::unique_ptr<Game> m_game;
+    bool m_started = false;
+    bool m_ended = false;
+    std::set<int> m_players;
+    std::set<int> m_reportedFallen;
+    std::map<int, std::vector<std::pair<RoomMessage, QVariantList>>> m_pending;
+    // Entries made for each player's country (or for everybody) since its last turn message.
+    std::map<int, TorEventList> m_news;
+};
