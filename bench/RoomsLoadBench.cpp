@@ -1,7 +1,7 @@
 // N game rooms of 4 scripted players each on 10 x 10 maps, on the real WebSocket room service in
 // this process: years handed on per second, the time from a room's last "done" to every player's
-// "turn" (median and 99th percentile), and memory per room. The rooms resolve their years with the
-// stand-in resolver, so these are the figures of the rooms, the protocol and the links alone.
+// "turn" (median and 99th percentile), and memory per room. The rooms resolve their years as the
+// service does, by the game's own rules; the players' own clients run in the same thread.
 #include "GameLogic/MapCode.h"
 #include "platform/RoomConnection.h"
 #include "platform/ServiceClient.h"
