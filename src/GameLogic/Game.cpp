@@ -36,9 +36,16 @@ void Game::setCurTurn(int v)
 {
     if (m_curTurn == v)
         return;
+    passTurnTo(v);
+    Q_EMIT curCountryChanged();
+}
+
+// A press passes the turn through every computer country and the year's resolution; the views of
+// the current country follow only where it stops (NextTurn announces that once).
+void Game::passTurnTo(int v)
+{
     m_curTurn = v;
     Q_EMIT curTurnChanged();
-    Q_EMIT curCountryChanged();
 }
 
 void Game::setCurYear(int v)
@@ -95,12 +102,14 @@ void Game::NextTurn()
     for (;;) {
         int next = m_curTurn + 1;
         if (next > n) {
-            setCurTurn(0);
-            if (NextYear())
+            passTurnTo(0);
+            if (NextYear()) {
+                Q_EMIT curCountryChanged();
                 return;
+            }
             next = 1;
         }
-        setCurTurn(next);
+        passTurnTo(next);
         Country* c = m_world->country(m_curTurn);
         if (!c || c->IsDead())
             continue;
@@ -111,6 +120,7 @@ void Game::NextTurn()
             continue;
         }
         m_world->drawRes = QVariant();
+        Q_EMIT curCountryChanged();
         if (!isOnline())
             Q_EMIT next_turn();
         return;

@@ -101,6 +101,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void passTurnTo(int v);
     bool VictoryCheck();
 
     std::unique_ptr<World> m_world;

@@ -87,6 +87,10 @@ void ScrCountrySelect::setIdx(int idx)
         return;
     m_idx = idx;
     Q_EMIT curCountryIdxChanged();
+    // An open confirmation speaks of the choice as it is now: a tap on a country already taken
+    // says so there, instead of leaving Play and New player silently refusing.
+    if (m_askVisible)
+        confirm();
 }
 
 void ScrCountrySelect::setAskPanel(bool visible, const QString& text, bool chooseAnother)

@@ -5,12 +5,16 @@
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "KavoView.h"
+#include "Screens/GameTabBar.h"
 #include "Settings.h"
-#include "UIcontrols/GameTabBar.h"
 #include "net/OnlineGameData.h"
 #include "platform/gui/AdsCalls.h"
 
+#include <QMouseEvent>
+#include <QTouchEvent>
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -39,6 +43,7 @@ ScrGame::ScrGame(QQuickItem* parent) : BaseScreen(parent)
     connect(Kavo::notices(), &KavoNotices::gameConnectionChanged, this, &ScrGame::panelsChanged);
     connect(this, &BaseScreen::screenLeft, this, &ScrGame::onRemoved);
     connect(this, &QQuickItem::stateChanged, this, &ScrGame::panelsChanged);
+    setFiltersChildMouseEvents(true);
     // Every new game screen restarts the turn clock.
     shared().turnTimer = now();
 }
@@ -82,6 +87,81 @@ int ScrGame::timerWidthFor(qint64 left)
     return left > 0 ? int(qRound(0.0024 * double(left))) : 0;
 }
 
+int ScrGame::swipeFor(QPointF travel, QSizeF screen)
+{
+    if (std::abs(travel.x()) <= screen.width() / 2 || std::abs(travel.y()) >= screen.height() / 10)
+        return 0;
+    return travel.x() < 0 ? -1 : 1;
+}
+
+bool ScrGame::childMouseEventFilter(QQuickItem* item, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        swipeBegin(static_cast<QMouseEvent*>(event)->scenePosition());
+        break;
+    case QEvent::MouseMove:
+        swipeMove();
+        break;
+    case QEvent::MouseButtonRelease:
+        swipeEnd(static_cast<QMouseEvent*>(event)->scenePosition());
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        // One finger swipes; a second one makes it something else.
+        if (touch->pointCount() != 1) {
+            m_swipeFrom.reset();
+            break;
+        }
+        const QEventPoint& p = touch->points().first();
+        if (p.state() == QEventPoint::Pressed)
+            swipeBegin(p.scenePosition());
+        else if (p.state() == QEventPoint::Released)
+            swipeEnd(p.scenePosition());
+        else
+            swipeMove();
+        break;
+    }
+    case QEvent::TouchCancel:
+    case QEvent::UngrabMouse:
+        m_swipeFrom.reset();
+        break;
+    default:
+        break;
+    }
+    return BaseScreen::childMouseEventFilter(item, event);
+}
+
+void ScrGame::swipeBegin(QPointF scenePos)
+{
+    m_swipeFrom.reset();
+    if (!m_mainArea || !m_mainArea->isVisible() || Kavo::noSwipe())
+        return;
+    if (m_mainArea->contains(m_mainArea->mapFromScene(scenePos)))
+        m_swipeFrom = scenePos;
+}
+
+void ScrGame::swipeMove()
+{
+    // A slider or a map drag raised the guard after the press: this is no swipe.
+    if (Kavo::noSwipe())
+        m_swipeFrom.reset();
+}
+
+void ScrGame::swipeEnd(QPointF scenePos)
+{
+    if (!m_swipeFrom)
+        return;
+    const QPointF from = *m_swipeFrom;
+    m_swipeFrom.reset();
+    if (Kavo::noSwipe() || !m_mainTabs || m_cover || m_askBack || m_wait)
+        return;
+    if (const int dir = swipeFor(scenePos - from, size()))
+        m_mainTabs->swipe(dir);
+}
+
 void ScrGame::setMainTabs(GameTabBar* t)
 {
     if (m_mainTabs == t)
@@ -90,27 +170,18 @@ void ScrGame::setMainTabs(GameTabBar* t)
     Q_EMIT tabsChanged();
 }
 
-#define TOR_TAB_SETTER(setter, member)                                                             \
-    void ScrGame::setter(QQuickItem* t)                                                            \
+#define TOR_TAB_SETTER(setter, type, member)                                                       \
+    void ScrGame::setter(type* t)                                                                  \
     {                                                                                              \
         if (member == t)                                                                           \
             return;                                                                                \
         member = t;                                                                                \
         Q_EMIT tabsChanged();                                                                      \
     }
-TOR_TAB_SETTER(setMapLayout, m_mapLayout)
-TOR_TAB_SETTER(setInfoLayout, m_infoLayout)
-TOR_TAB_SETTER(setWlLayout, m_wlLayout)
+TOR_TAB_SETTER(setNeibList, NeibList, m_neibList)
+TOR_TAB_SETTER(setMainMap, MapControl, m_mainMap)
+TOR_TAB_SETTER(setWlLayout, WarlordLayout, m_wlLayout)
 #undef TOR_TAB_SETTER
-
-QObject* ScrGame::mainMap() const
-{
-    if (!m_mapLayout)
-        return nullptr;
-    if (auto* map = m_mapLayout->property("mainMap").value<QObject*>())
-        return map;
-    return m_mapLayout->findChild<QObject*>(QStringLiteral("MainMap"));
-}
 
 Game* ScrGame::game() const
 {
@@ -146,14 +217,13 @@ void ScrGame::onNextTurn()
     Game* g = game();
     if (!g)
         return;
-    // The map tab lists the new current country's neighbours and shows the world afresh.
-    if (m_mapLayout)
-        m_mapLayout->setProperty("cntr", QVariant::fromValue(g->curCountry()));
-    if (QObject* map = mainMap())
-        map->setProperty("world", QVariant::fromValue(g->world()));
+    // The map tab lists the new current country's neighbours and shows the world afresh; the
+    // info tab refreshes its events at "next_turn" by itself.
+    if (m_neibList)
+        m_neibList->setCntr(g->curCountry());
+    if (m_mainMap)
+        m_mainMap->setWorld(g->world());
     setCover(g->playersNum() > 1);
-    if (m_infoLayout)
-        QMetaObject::invokeMethod(m_infoLayout, "onNextTurn");
     shared().turnTimer = now();
 }
 
@@ -257,7 +327,7 @@ void ScrGame::tick()
     if (!m_wait || !room)
         return;
     // Only the room's host may force a turn; the room tells who that is.
-    const bool host = room->property("canStart").toBool();
+    const bool host = room->canStart();
     if (!host || state() == QLatin1String("connection_error")) {
         setForceTurn(false, m_timerWidth);
         return;

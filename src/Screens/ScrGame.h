@@ -1,9 +1,14 @@
 #pragma once
 #include "Screens/BaseScreen.h"
-#include "UIcontrols/GameTabBar.h"
+#include "Screens/GameScreenLayouts/WarlordLayout.h"
+#include "Screens/GameTabBar.h"
+#include "UIcontrols/MapControl.h"
+#include "UIcontrols/NeibList.h"
 
 #include <QMetaObject>
 #include <QPointer>
+
+#include <optional>
 
 class Game;
 
@@ -17,10 +22,13 @@ class ScrGame : public BaseScreen
     QML_NAMED_ELEMENT(ScrGameBase)
 
     Q_PROPERTY(GameTabBar* mainTabs READ mainTabs WRITE setMainTabs NOTIFY tabsChanged)
-    // The tabs, once their views are loaded (none while a tab is not part of this build).
-    Q_PROPERTY(QQuickItem* mapLayout READ mapLayout WRITE setMapLayout NOTIFY tabsChanged)
-    Q_PROPERTY(QQuickItem* infoLayout READ infoLayout WRITE setInfoLayout NOTIFY tabsChanged)
-    Q_PROPERTY(QQuickItem* wlLayout READ wlLayout WRITE setWlLayout NOTIFY tabsChanged)
+    // The tabs' content, where a swipe moves to the next or the previous tab.
+    Q_PROPERTY(QQuickItem* mainArea MEMBER m_mainArea NOTIFY tabsChanged)
+    // The map tab's neighbour list and map view, and the commanders tab once it is made. The
+    // info tab follows "next_turn" on its own.
+    Q_PROPERTY(NeibList* neibList READ neibList WRITE setNeibList NOTIFY tabsChanged)
+    Q_PROPERTY(MapControl* mainMap READ mainMap WRITE setMainMap NOTIFY tabsChanged)
+    Q_PROPERTY(WarlordLayout* wlLayout READ wlLayout WRITE setWlLayout NOTIFY tabsChanged)
     Q_PROPERTY(bool coverVisible READ coverVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool askBackVisible READ askBackVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool waitPanelVisible READ waitPanelVisible NOTIFY panelsChanged)
@@ -38,12 +46,12 @@ public:
 
     GameTabBar* mainTabs() const { return m_mainTabs; }
     void setMainTabs(GameTabBar* t);
-    QQuickItem* mapLayout() const { return m_mapLayout; }
-    void setMapLayout(QQuickItem* t);
-    QQuickItem* infoLayout() const { return m_infoLayout; }
-    void setInfoLayout(QQuickItem* t);
-    QQuickItem* wlLayout() const { return m_wlLayout; }
-    void setWlLayout(QQuickItem* t);
+    NeibList* neibList() const { return m_neibList; }
+    void setNeibList(NeibList* t);
+    MapControl* mainMap() const { return m_mainMap; }
+    void setMainMap(MapControl* t);
+    WarlordLayout* wlLayout() const { return m_wlLayout; }
+    void setWlLayout(WarlordLayout* t);
     bool coverVisible() const { return m_cover; }
     bool askBackVisible() const { return m_askBack; }
     bool waitPanelVisible() const { return m_wait; }
@@ -79,6 +87,10 @@ public:
     Q_INVOKABLE static qint64 turnTimeLeft();
     // The timer bar's width for the time left: 240 px at the start of a turn, 0 at its end.
     static int timerWidthFor(qint64 left);
+    // Whether a finger's travel over the tabs is a swipe: -1 leftwards (to the next tab), +1
+    // rightwards (to the previous one), 0 none. It must cross more than half the screen's width
+    // and drift less than a tenth of its height.
+    static int swipeFor(QPointF travel, QSizeF screen);
 
 Q_SIGNALS:
     void tabsChanged();
@@ -88,6 +100,8 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    // Watches, without taking them, the presses and releases on the tabs for swipes.
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
     void onRemoved();
@@ -95,15 +109,19 @@ private:
     void setAskBack(bool v);
     void setWait(bool v);
     void setForceTurn(bool enabled, int width);
+    void swipeBegin(QPointF scenePos);
+    void swipeMove();
+    void swipeEnd(QPointF scenePos);
 
     Game* game() const;
-    // The map tab's map view, as its property or by its name.
-    QObject* mainMap() const;
 
     QPointer<GameTabBar> m_mainTabs;
-    QPointer<QQuickItem> m_mapLayout;
-    QPointer<QQuickItem> m_infoLayout;
-    QPointer<QQuickItem> m_wlLayout;
+    QPointer<NeibList> m_neibList;
+    QPointer<MapControl> m_mainMap;
+    QPointer<WarlordLayout> m_wlLayout;
+    QQuickItem* m_mainArea = nullptr;
+    // A swipe that may be under way: where it began; none once a drag holds swipes off.
+    std::optional<QPointF> m_swipeFrom;
     QPointer<Game> m_game;
     QMetaObject::Connection m_nextTurn, m_gameOver;
     bool m_listening = false;

@@ -8,9 +8,11 @@ ScrGameBase {
     objectName: "ScrGame"
 
     mainTabs: tabBar
+    mainArea: mainGr
+    neibList: mapTab.neibList
+    mainMap: mapTab.mainMap
     askBeforeBack: function() { screen.onBack() }
 
-    readonly property string layouts: "Screens/GameScreenLayouts/"
     readonly property var game: KavoGlobal.game
     readonly property var cntr: game ? game.curCountry : null
     // Tabs made at their first showing stay for the life of the screen.
@@ -18,9 +20,6 @@ ScrGameBase {
     property bool hiringSeen: false
     property bool scienceSeen: false
 
-    function hasFile(file) {
-        return KavoGlobal.app ? KavoGlobal.app.moduleFileExists(file) : false
-    }
     function follow(tab) {
         // A lost connection stays on screen until the player leaves.
         if (screen.state !== "connection_error")
@@ -100,32 +99,23 @@ ScrGameBase {
             height: mainGr.sideBySide ? mainGr.height : mainGr.height - y
         }
 
-        Loader {
-            id: mapLoader
-            objectName: "mapLoader"
+        // The map and the info tab are made with the screen.
+        MapLayout {
+            id: mapTab
             parent: firstSlot
-            anchors.fill: parent
-            active: screen.hasFile(screen.layouts + "MapLayout.qml")
-            source: active ? "GameScreenLayouts/MapLayout.qml" : ""
             visible: mainGr.st === "map" || mainGr.st === "map_warlords"
-            onLoaded: screen.mapLayout = item
         }
-        Loader {
-            id: infoLoader
-            objectName: "infoLoader"
+        InfoLayout {
+            id: infoTab
             parent: firstSlot
-            anchors.fill: parent
-            active: screen.hasFile(screen.layouts + "InfoLayout.qml")
-            source: active ? "GameScreenLayouts/InfoLayout.qml" : ""
             visible: mainGr.st === "info" || mainGr.st === "info_hiring"
-            onLoaded: screen.infoLayout = item
         }
         Loader {
             id: wlLoader
             objectName: "wlLoader"
             parent: mainGr.st === "map_warlords" ? secondSlot : firstSlot
             anchors.fill: parent
-            active: screen.warlordsSeen && screen.hasFile(screen.layouts + "WarlordLayout.qml")
+            active: screen.warlordsSeen
             source: active ? "GameScreenLayouts/WarlordLayout.qml" : ""
             visible: mainGr.st === "warlords" || mainGr.st === "map_warlords"
             onLoaded: screen.wlLayout = item
@@ -135,7 +125,7 @@ ScrGameBase {
             objectName: "hireLoader"
             parent: mainGr.st === "info_hiring" ? secondSlot : firstSlot
             anchors.fill: parent
-            active: screen.hiringSeen && screen.hasFile(screen.layouts + "HireLayout.qml")
+            active: screen.hiringSeen
             source: active ? "GameScreenLayouts/HireLayout.qml" : ""
             visible: mainGr.st === "hiring" || mainGr.st === "info_hiring"
         }
@@ -144,7 +134,7 @@ ScrGameBase {
             objectName: "scienceLoader"
             parent: firstSlot
             anchors.fill: parent
-            active: screen.scienceSeen && screen.hasFile(screen.layouts + "ScienceLayout.qml")
+            active: screen.scienceSeen
             source: active ? "GameScreenLayouts/ScienceLayout.qml" : ""
             visible: mainGr.st === "science"
         }
@@ -254,11 +244,12 @@ ScrGameBase {
                 color: Colors.c200
                 font { family: "Roboto"; pixelSize: 18 }
             }
-            Rectangle {
+            Image {
+                objectName: "coverFlag"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 60; height: 40; radius: 3
-                color: screen.cntr ? bottomBar.countryColor(screen.cntr.ID) : "transparent"
-                border { color: Colors.c50; width: 1 }
+                width: 72; height: 48
+                source: screen.cntr ? "qrc:/flags/f" + screen.cntr.ID + ".svg" : ""
+                sourceSize: Qt.size(144, 96)
             }
             Text {
                 objectName: "coverRuler"
@@ -317,7 +308,6 @@ ScrGameBase {
                     objectName: "saveBtn"
                     width: 220
                     visible: !screen.online && bottomBar.isSaveVisible(tabBar.currentState)
-                    enabled: screen.hasFile("UIcontrols/Popups/PopupSaveLoad.qml")
                     text: qsTrId("GS_Save")
                     onClicked: {
                         screen.hideAskBack()

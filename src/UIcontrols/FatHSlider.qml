@@ -4,7 +4,7 @@ import Torvane
 
 // The large slider with its caption inside the track: map creation, the replay, the commanders'
 // units. The caption is drawn twice, dark over the filled part and light over the rest, with the
-// value on top at the right.
+// value at the right; both stand above the thumb's path.
 T.Slider {
     id: control
     objectName: "FatHSlider"
@@ -27,14 +27,18 @@ T.Slider {
             PropertyChanges { target: control; opacity: 0.5 }
             PropertyChanges { target: lTrack; color: Colors.c700 }
             PropertyChanges { target: rTrack; color: Colors.c900 }
-            PropertyChanges { target: thumb; visible: false }
-            PropertyChanges { target: disabledDot; visible: true }
+            PropertyChanges { target: captionOnFill; color: Colors.c100 }
         }
     ]
 
     background: Item {
         id: bg
         readonly property real fill: 14 + control.visualPosition * (control.width - 28)
+        readonly property real textLeft: 12
+        readonly property real textHeight: control.height - bg.thumbSide - 2
+        readonly property real thumbSide: 16
+        readonly property real captionWidth: Math.max(0, control.width - bg.textLeft - valueLabel.width - 20)
+        readonly property font captionFont: Qt.font({ family: "Roboto", pixelSize: 15, weight: Font.Medium })
 
         HSliderTrackSkin {
             id: track
@@ -60,47 +64,48 @@ T.Slider {
             radius: 8
             color: Colors.c900
         }
+        // The caption and the value stand in the upper part of the track, the thumb rides along
+        // the lower part, so neither is ever under it; a disabled slider keeps them, dimmed.
         Item {
             id: mask1
-            visible: control.enabled
             clip: true
             width: bg.fill
             height: parent.height
             Text {
+                id: captionOnFill
                 objectName: "captionOnFill"
-                x: 38; width: control.width - 90
-                height: parent.height
+                x: bg.textLeft; width: bg.captionWidth
+                height: bg.textHeight
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: control.slText
                 color: Colors.c900
-                font { family: "Roboto"; pixelSize: 17; weight: Font.Medium }
+                font: bg.captionFont
             }
         }
         Item {
             id: mask2
-            visible: control.enabled
             clip: true
             x: bg.fill
             width: parent.width - bg.fill
             height: parent.height
             Text {
                 objectName: "caption"
-                x: 38 - bg.fill; width: control.width - 90
-                height: parent.height
+                x: bg.textLeft - bg.fill; width: bg.captionWidth
+                height: bg.textHeight
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: control.slText
                 color: Colors.c50
-                font { family: "Roboto"; pixelSize: 17; weight: Font.Medium }
+                font: bg.captionFont
             }
         }
         Rectangle {
             id: disabledDot
-            visible: false
-            width: 16; height: 16; radius: 8
-            x: bg.fill - 8
-            anchors.verticalCenter: parent.verticalCenter
+            visible: !control.enabled
+            width: bg.thumbSide; height: bg.thumbSide; radius: width / 2
+            x: bg.fill - width / 2
+            y: control.height - height - 2
             color: Colors.c200
         }
     }
@@ -108,21 +113,28 @@ T.Slider {
     handle: HSliderThumbSkin {
         id: thumb
         objectName: "thumb"
-        x: control.visualPosition * (control.width - width)
-        y: (control.height - height) / 2
+        // A binding, not a state's change: a state entered while the slider is hidden would
+        // keep the thumb hidden for good.
+        visible: control.enabled
+        implicitWidth: bg.thumbSide
+        implicitHeight: bg.thumbSide
+        x: 14 + control.visualPosition * (control.width - 28) - width / 2
+        y: control.height - height - 2
         pressed: dragArea.dragging
         hovered: control.hovered
     }
 
     Text {
+        id: valueLabel
         objectName: "valueLabel"
-        visible: control.enabled
-        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; rightMargin: 12; top: parent.top }
+        height: bg.textHeight
+        verticalAlignment: Text.AlignVCenter
         text: Math.round(control.value)
         color: Colors.c50
         style: Text.Outline
         styleColor: Colors.c900
-        font { family: "Roboto"; pixelSize: 17; weight: Font.Bold }
+        font { family: "Roboto"; pixelSize: 15; weight: Font.Bold }
     }
 
     TrackDragArea {

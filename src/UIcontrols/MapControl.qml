@@ -2,7 +2,7 @@ import QtQuick
 import Torvane
 
 // The map view: a background, the sea picture showing through the translucent sea of the map, and
-// the zoomable map image clipped to the view, centred where the view is not square.
+// the zoomable map image clipped to the view.
 MapControlBase {
     id: control
     objectName: "MapControl"
@@ -27,11 +27,10 @@ MapControlBase {
         anchors.fill: parent
         clip: true
 
+        // Centred in the area when it is sized; a drag may move it within the area.
         MapImage {
             id: canvas
             objectName: "MapCanvas"
-            x: (mask.width - width) / 2
-            y: (mask.height - height) / 2
         }
     }
 }

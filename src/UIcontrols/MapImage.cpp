@@ -2,11 +2,8 @@
 
 #include "Kavo.h"
 
-#include <QGuiApplication>
-#include <QLineF>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +17,7 @@ MapImage::MapImage(QQuickItem* parent) : QQuickItem(parent)
 
 MapImage::~MapImage()
 {
-    releaseAll();
+    m_input.releaseAll();
 }
 
 void MapImage::setMapBmp(const QImage& bmp)
@@ -73,11 +70,29 @@ QRectF MapImage::cropRect() const
     return {x, y, w, h};
 }
 
+bool MapImage::canMove() const
+{
+    if (m_bmp.isNull())
+        return false;
+    const QQuickItem* area = parentItem();
+    return m_scale > 1 ||
+           (area && (width() > area->width() + 0.5 || height() > area->height() + 0.5));
+}
+
 void MapImage::moveMap(double dx, double dy)
 {
-    if (m_bmp.isNull() || !std::isfinite(dx) || !std::isfinite(dy))
+    if (m_bmp.isNull() || !std::isfinite(dx) || !std::isfinite(dy) || width() <= 0 || height() <= 0)
         return;
-    place(m_scale, m_offsetX - dx / m_scale, m_offsetY - dy / m_scale);
+    // Picture pixels under one view pixel at this scale.
+    const double perX = m_bmp.width() / (width() * m_scale);
+    const double perY = m_bmp.height() / (height() * m_scale);
+    // The crop takes what it can of the move; the rest moves the picture within its area.
+    const double ox = m_offsetX, oy = m_offsetY;
+    place(m_scale, ox - dx * perX, oy - dy * perY);
+    const double restX = dx + (m_offsetX - ox) / perX;
+    const double restY = dy + (m_offsetY - oy) / perY;
+    if (restX != 0 || restY != 0)
+        holdInArea(position() + QPointF(restX, restY));
 }
 
 void MapImage::scaleAtPoint(double px, double py, double k)
@@ -116,177 +131,130 @@ QPoint MapImage::cellAt(double x, double y, int size) const
     return {index(fy), index(fx)};
 }
 
-void MapImage::setDragging(bool v)
-{
-    if (m_dragging == v)
-        return;
-    m_dragging = v;
-    Q_EMIT isDraggingChanged();
-}
-
 void MapImage::pointerDown(QPointF stagePos)
 {
-    setDragging(true);
-    m_startPoint = stagePos;
+    m_input.pointerDown(stagePos);
 }
 
 void MapImage::pointerMove(QPointF stagePos)
 {
-    if (!m_dragging || m_pinch.count() > 1)
-        return;
-    const QPointF d = stagePos - m_startPoint;
-    moveMap(d.x(), d.y());
-    m_startPoint = stagePos;
+    m_input.pointerMove(stagePos);
 }
 
 void MapImage::pointerUp()
 {
-    setDragging(false);
+    m_input.pointerUp();
 }
 
 void MapImage::touchBegin(int id, QPointF pos)
 {
-    if (m_scale > 1)
-        Kavo::setNoSwipe(true);
-    m_pinch.begin(id, pos);
+    m_input.touchBegin(id, pos);
 }
 
 void MapImage::touchMove(int id, QPointF pos)
 {
-    if (const auto step = m_pinch.move(id, pos))
-        scaleAtPoint(step->mid.x(), step->mid.y(), step->k);
+    m_input.touchMove(id, pos);
 }
 
 void MapImage::touchEnd(int id)
 {
-    if (!m_pinch.tracking())
-        return;
-    if (m_pinch.end(id))
-        Kavo::setNoSwipe(false);
+    m_input.touchEnd(id);
 }
 
-void MapImage::releaseAll()
+void MapImage::grabbed()
 {
-    setDragging(false);
-    m_tapPossible = false;
-    m_pointerTouch = -1;
-    if (m_pinch.tracking()) {
-        m_pinch.clear();
-        Kavo::setNoSwipe(false);
-    }
+    // A drag on a map that can move is no swipe between tabs.
+    if (canMove())
+        Kavo::setNoSwipe(true);
 }
 
-bool MapImage::isTap(QPointF stagePos) const
+void MapImage::released()
 {
-    return m_tapPossible && QLineF(stagePos, m_pressPoint).length() <
-                                QGuiApplication::styleHints()->startDragDistance();
+    Kavo::setNoSwipe(false);
 }
 
 void MapImage::mousePressEvent(QMouseEvent* event)
 {
-    // The mouse stands for the finger on a desktop: a drag on a zoomed map is no swipe either.
-    if (m_scale > 1)
-        Kavo::setNoSwipe(true);
-    m_pressPoint = event->scenePosition();
-    m_tapPossible = true;
-    pointerDown(event->scenePosition());
-    event->accept();
+    m_input.mousePress(event);
 }
 
 void MapImage::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!contains(event->position())) {
-        // Rolled out of the view: the drag ends there.
-        pointerUp();
-        m_tapPossible = false;
-        return;
-    }
-    if (!isTap(event->scenePosition()))
-        m_tapPossible = false;
-    pointerMove(event->scenePosition());
+    m_input.mouseMove(event);
 }
 
 void MapImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    pointerUp();
-    if (!m_pinch.tracking())
-        Kavo::setNoSwipe(false);
-    if (isTap(event->scenePosition()) && contains(event->position()))
-        Q_EMIT clicked(event->position().x(), event->position().y());
-    m_tapPossible = false;
+    m_input.mouseRelease(event);
 }
 
 void MapImage::mouseUngrabEvent()
 {
-    pointerUp();
-    m_tapPossible = false;
-    if (!m_pinch.tracking())
-        Kavo::setNoSwipe(false);
+    m_input.mouseUngrab();
 }
 
 void MapImage::wheelEvent(QWheelEvent* event)
 {
-    wheelAt(event->position().x(), event->position().y(), event->angleDelta().y());
-    event->accept();
+    m_input.wheel(event);
 }
 
 void MapImage::touchEvent(QTouchEvent* event)
 {
-    for (const QEventPoint& p : event->points()) {
-        const int id = p.id();
-        switch (p.state()) {
-        case QEventPoint::Pressed:
-            touchBegin(id, p.position());
-            // The first finger is the pointer that drags and taps.
-            if (m_pinch.count() == 1) {
-                m_pointerTouch = id;
-                m_pressPoint = p.scenePosition();
-                m_tapPossible = true;
-                pointerDown(p.scenePosition());
-            } else {
-                m_tapPossible = false;
-            }
-            break;
-        case QEventPoint::Updated:
-            touchMove(id, p.position());
-            if (id == m_pointerTouch) {
-                if (!contains(p.position())) {
-                    pointerUp();
-                    m_tapPossible = false;
-                } else {
-                    if (!isTap(p.scenePosition()))
-                        m_tapPossible = false;
-                    pointerMove(p.scenePosition());
-                }
-            }
-            break;
-        case QEventPoint::Released:
-            if (id == m_pointerTouch) {
-                pointerUp();
-                if (isTap(p.scenePosition()) && contains(p.position()))
-                    Q_EMIT clicked(p.position().x(), p.position().y());
-                m_tapPossible = false;
-                m_pointerTouch = -1;
-            }
-            touchEnd(id);
-            break;
-        default:
-            break;
-        }
-    }
-    event->accept();
+    m_input.touch(event);
 }
 
 void MapImage::touchUngrabEvent()
 {
-    releaseAll();
+    m_input.releaseAll();
 }
 
 void MapImage::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange && value.window == nullptr)
-        releaseAll();
+        m_input.releaseAll();
+    if (change == ItemParentHasChanged)
+        watchArea();
+}
+
+void MapImage::watchArea()
+{
+    disconnect(m_areaWidth);
+    disconnect(m_areaHeight);
+    if (QQuickItem* area = parentItem()) {
+        m_areaWidth = connect(area, &QQuickItem::widthChanged, this, &MapImage::centreInArea);
+        m_areaHeight = connect(area, &QQuickItem::heightChanged, this, &MapImage::centreInArea);
+    }
+    centreInArea();
+}
+
+void MapImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        centreInArea();
+}
+
+void MapImage::centreInArea()
+{
+    const QQuickItem* area = parentItem();
+    if (!area)
+        return;
+    setPosition(QPointF((area->width() - width()) / 2, (area->height() - height()) / 2));
+}
+
+void MapImage::holdInArea(QPointF pos)
+{
+    const QQuickItem* area = parentItem();
+    if (!area)
+        return;
+    // Where the picture is larger than its area it may stand anywhere that leaves no gap;
+    // where it fits it stays centred.
+    const auto axis = [](double p, double areaSide, double side) {
+        return side <= areaSide ? (areaSide - side) / 2 : std::clamp(p, areaSide - side, 0.0);
+    };
+    setPosition(
+        QPointF(axis(pos.x(), area->width(), width()), axis(pos.y(), area->height(), height())));
 }
 
 QSGNode* MapImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)

@@ -1,5 +1,6 @@
 #include "UIcontrols/RealMapControl.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -20,11 +21,19 @@ RealMapControl::RealMapControl(QQuickItem* parent) : QQuickItem(parent)
 
 RealMapControl::~RealMapControl() = default;
 
-const QImage& RealMapControl::worldPicture()
+namespace {
+const QString kWorldPicture = QStringLiteral(":/Images/World_map.png");
+}
+
+QImage RealMapControl::worldPicture()
 {
-    static const QImage picture =
-        QImage(QStringLiteral(":/Images/World_map.png")).convertToFormat(QImage::Format_ARGB32);
-    return picture;
+    return QImage(kWorldPicture).convertToFormat(QImage::Format_ARGB32);
+}
+
+QSize RealMapControl::worldPictureSize()
+{
+    static const QSize size = QImageReader(kWorldPicture).size();
+    return size;
 }
 
 QRectF RealMapControl::frame() const
@@ -38,7 +47,7 @@ void RealMapControl::placeOnFrame()
 {
     // Once: the first time the frame has a size. Later resizes keep what the player framed.
     const QRectF f = frame();
-    if (m_placed || f.width() <= 0 || f.height() <= 0 || worldPicture().isNull())
+    if (m_placed || f.width() <= 0 || f.height() <= 0 || worldPictureSize().isEmpty())
         return;
     m_placed = true;
     const double s = 2.5 * f.height() / picHeight();
@@ -134,142 +143,87 @@ QByteArray RealMapControl::sampleMask(int size) const
     return maskBytes(sample(worldPicture(), picture, clip, f.size(), size));
 }
 
-void RealMapControl::setDragging(bool v)
+void RealMapControl::zoomAt(QPointF pickerPos, double k)
 {
-    if (m_dragging == v)
-        return;
-    m_dragging = v;
-    Q_EMIT isDraggingChanged();
+    const QPointF p = toPicture(pickerPos);
+    scaleAtPoint(p.x(), p.y(), k);
 }
 
 void RealMapControl::pointerDown(QPointF stagePos)
 {
-    setDragging(true);
-    m_startPoint = stagePos;
+    m_input.pointerDown(stagePos);
 }
 
 void RealMapControl::pointerMove(QPointF stagePos)
 {
-    if (!m_dragging || m_pinch.count() > 1)
-        return;
-    const QPointF d = stagePos - m_startPoint;
-    moveMap(d.x(), d.y());
-    m_startPoint = stagePos;
+    m_input.pointerMove(stagePos);
 }
 
 void RealMapControl::pointerUp()
 {
-    setDragging(false);
+    m_input.pointerUp();
 }
 
 void RealMapControl::touchBegin(int id, QPointF pos)
 {
-    m_pinch.begin(id, pos);
+    m_input.touchBegin(id, pos);
 }
 
 void RealMapControl::touchMove(int id, QPointF pos)
 {
-    if (const auto step = m_pinch.move(id, pos)) {
-        const QPointF p = toPicture(step->mid);
-        scaleAtPoint(p.x(), p.y(), step->k);
-    }
+    m_input.touchMove(id, pos);
 }
 
 void RealMapControl::touchEnd(int id)
 {
-    if (m_pinch.tracking())
-        m_pinch.end(id);
+    m_input.touchEnd(id);
 }
 
 void RealMapControl::wheelAt(QPointF pos, double delta)
 {
-    const QPointF p = toPicture(pos);
-    scaleAtPoint(p.x(), p.y(), delta > 0 ? 1.02 : 0.98);
-}
-
-void RealMapControl::releaseAll()
-{
-    setDragging(false);
-    m_pointerTouch = -1;
-    m_pinch.clear();
+    m_input.wheelAt(pos, delta);
 }
 
 void RealMapControl::mousePressEvent(QMouseEvent* event)
 {
-    pointerDown(event->scenePosition());
-    event->accept();
+    m_input.mousePress(event);
 }
 
 void RealMapControl::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!contains(event->position())) {
-        pointerUp();
-        return;
-    }
-    pointerMove(event->scenePosition());
+    m_input.mouseMove(event);
 }
 
-void RealMapControl::mouseReleaseEvent(QMouseEvent*)
+void RealMapControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    pointerUp();
+    m_input.mouseRelease(event);
 }
 
 void RealMapControl::mouseUngrabEvent()
 {
-    pointerUp();
+    m_input.mouseUngrab();
 }
 
 void RealMapControl::wheelEvent(QWheelEvent* event)
 {
-    wheelAt(event->position(), event->angleDelta().y());
-    event->accept();
+    m_input.wheel(event);
 }
 
 void RealMapControl::touchEvent(QTouchEvent* event)
 {
-    for (const QEventPoint& p : event->points()) {
-        const int id = p.id();
-        switch (p.state()) {
-        case QEventPoint::Pressed:
-            touchBegin(id, p.position());
-            if (m_pinch.count() == 1) {
-                m_pointerTouch = id;
-                pointerDown(p.scenePosition());
-            }
-            break;
-        case QEventPoint::Updated:
-            touchMove(id, p.position());
-            if (id == m_pointerTouch) {
-                if (contains(p.position()))
-                    pointerMove(p.scenePosition());
-                else
-                    pointerUp();
-            }
-            break;
-        case QEventPoint::Released:
-            if (id == m_pointerTouch) {
-                pointerUp();
-                m_pointerTouch = -1;
-            }
-            touchEnd(id);
-            break;
-        default:
-            break;
-        }
-    }
-    event->accept();
+    m_input.touch(event);
 }
 
 void RealMapControl::touchUngrabEvent()
 {
-    releaseAll();
+    m_input.releaseAll();
 }
 
 void RealMapControl::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange && value.window == nullptr)
-        releaseAll();
+        m_input.releaseAll();
 }
 
 void RealMapControl::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

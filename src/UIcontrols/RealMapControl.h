@@ -6,13 +6,13 @@
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
-#include "UIcontrols/PinchTracker.h"
+#include "UIcontrols/PanZoomInput.h"
 
 // The world picture picker of map creation: the player drags and zooms the world picture under a
 // square frame, and the framed part becomes the land and sea mask of a traced map. The picture's
 // position and scale are kept in the frame's coordinates. The layout (the picture, the frame)
 // comes from RealMapControl.qml.
-class RealMapControl : public QQuickItem
+class RealMapControl : public QQuickItem, private PanZoomInput::Target
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RealMapControlBase)
@@ -33,14 +33,17 @@ public:
     ~RealMapControl() override;
 
     // The embedded world picture: land in colours whose blue is below 250, sea 250 and above.
-    static const QImage& worldPicture();
+    // Read anew for each sampling and let go after it (8 MB decoded), so a game never holds it.
+    static QImage worldPicture();
+    // Its size, read from the file's header.
+    static QSize worldPictureSize();
 
     double picX() const { return m_pos.x(); }
     double picY() const { return m_pos.y(); }
     double picScale() const { return m_scale; }
-    double picWidth() const { return worldPicture().width(); }
-    double picHeight() const { return worldPicture().height(); }
-    bool isDragging() const { return m_dragging; }
+    double picWidth() const { return worldPictureSize().width(); }
+    double picHeight() const { return worldPictureSize().height(); }
+    bool isDragging() const { return m_input.isDragging(); }
     QRectF frame() const;
 
     // Centres the picture on the frame at 2.5 frame heights tall (the picker's start).
@@ -86,17 +89,15 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void panBy(QPointF stageDelta) override { moveMap(stageDelta.x(), stageDelta.y()); }
+    void zoomAt(QPointF pickerPos, double k) override;
+    void draggingChanged() override { Q_EMIT isDraggingChanged(); }
     // A point of the picker in the picture's own coordinates.
     QPointF toPicture(QPointF pickerPos) const;
-    void setDragging(bool v);
-    void releaseAll();
 
     QQuickItem* m_sizer = nullptr;
     QPointF m_pos;
     double m_scale = 1;
     bool m_placed = false;
-    bool m_dragging = false;
-    QPointF m_startPoint;
-    int m_pointerTouch = -1;
-    PinchTracker m_pinch;
+    PanZoomInput m_input{*this, *this};
 };

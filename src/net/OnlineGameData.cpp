@@ -54,6 +54,14 @@ void OnlineGameData::listen()
     m_connection->setDisconnectHandler([this] { Q_EMIT connectionLost(); });
 }
 
+void OnlineGameData::setCanStart(bool v)
+{
+    if (m_canStart == v)
+        return;
+    m_canStart = v;
+    Q_EMIT canStartChanged();
+}
+
 void OnlineGameData::close()
 {
     if (LobbyData* lobby = Kavo::lobby_connection(); lobby && lobby->isConnected())
@@ -134,10 +142,7 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         break;
     }
     case RoomMessage::Host:
-        if (!m_canStart) {
-            m_canStart = true;
-            Q_EMIT canStartChanged();
-        }
+        setCanStart(true);
         break;
     case RoomMessage::WorldSet: {
         bool okCountries = false, okSize = false;

@@ -26,7 +26,8 @@ class OnlineGameData : public QObject, public DecisionPort
     Q_OBJECT
     Q_PROPERTY(int usersOnline READ usersOnline NOTIFY playersChanged)
     Q_PROPERTY(QString gameId READ gameId NOTIFY gameIdChanged)
-    Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
+    // This player is the room's host, who may start the game and force a turn; the room says so.
+    Q_PROPERTY(bool canStart READ canStart WRITE setCanStart NOTIFY canStartChanged)
     Q_PROPERTY(bool isConnected READ isConnected NOTIFY connectionLost)
 
 public:
@@ -47,6 +48,8 @@ public:
     // Tells the lobby that the player leaves the game (while the lobby is up), stops listening and
     // leaves the room.
     void close();
+
+    void setCanStart(bool v);
 
     void decided(RoomMessage type, const QVariantList& values) override;
 

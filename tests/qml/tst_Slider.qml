@@ -33,6 +33,14 @@ Item {
         }
     }
 
+    // A tab that is not shown, with a slider of each kind.
+    Item {
+        id: hiddenTab
+        visible: false
+        HSliderSkin { id: hiddenPlain; width: 228; from: 0; to: 10 }
+        FatHSlider { id: hiddenFat; y: 60; width: 228; from: 0; to: 10 }
+    }
+
     Component {
         id: shortLived
         FatHSlider { width: 228; from: 0; to: 10 }
@@ -97,12 +105,66 @@ Item {
             s.destroy()
         }
 
-        function test_disabledSliderShowsNoCaptionNorThumb() {
+        function test_disabledSliderKeepsItsCaptionDimmedWithoutAThumb() {
             compare(off.state, "disabled")
             verify(!findChild(off, "thumb").visible)
-            verify(!findChild(off, "caption").visible)
-            verify(!findChild(off, "valueLabel").visible)
+            verify(findChild(off, "caption").visible)
+            verify(findChild(off, "valueLabel").visible)
+            compare(findChild(off, "valueLabel").text, "40")
+            verify(off.opacity < 1)
             verify(findChild(fat, "caption").visible)
+        }
+
+        function rectIn(item, of) {
+            var p = item.mapToItem(of, 0, 0)
+            return Qt.rect(p.x, p.y, item.width, item.height)
+        }
+        function textRectIn(label, of) {
+            var p = label.mapToItem(of, 0, 0)
+            return Qt.rect(p.x, p.y + (label.height - label.contentHeight) / 2, label.contentWidth,
+                           label.contentHeight)
+        }
+        function apart(a, b) {
+            return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y
+                    || b.y + b.height <= a.y
+        }
+
+        function test_theThumbNeverCoversTheCaptionOrTheValue() {
+            var captions = ["Map size", "Размер карты", "Kartengröße", "Countries"]
+            for (var c = 0; c < captions.length; ++c) {
+                fat.slText = captions[c]
+                fat.to = 200
+                var values = [0, 1, 50, 100, 150, 199, 200]
+                for (var v = 0; v < values.length; ++v) {
+                    fat.value = values[v]
+                    waitForRendering(fat)
+                    var tag = captions[c] + " at " + values[v]
+                    var thumb = rectIn(findChild(fat, "thumb"), fat)
+                    var caption = findChild(fat, "caption")
+                    verify(!caption.truncated, tag)
+                    verify(apart(thumb, textRectIn(caption, fat)), tag)
+                    verify(apart(thumb, textRectIn(findChild(fat, "valueLabel"), fat)), tag)
+                    verify(apart(textRectIn(caption, fat),
+                                 textRectIn(findChild(fat, "valueLabel"), fat)), tag)
+                }
+            }
+            fat.slText = "Countries"
+            fat.to = 10
+            fat.value = 3
+        }
+
+        function test_aThumbComesBackWhenTheSliderCanBeUsedAgain() {
+            // Disabled and enabled again while its tab was hidden (a turn that emptied the purse
+            // and filled it again), the slider shows its thumb once the tab is shown.
+            var sliders = [hiddenPlain, hiddenFat]
+            for (var i = 0; i < sliders.length; ++i) {
+                sliders[i].enabled = false
+                sliders[i].enabled = true
+            }
+            hiddenTab.visible = true
+            for (i = 0; i < sliders.length; ++i)
+                verify(findChild(sliders[i], "thumb").visible, sliders[i].objectName)
+            hiddenTab.visible = false
         }
 
         function test_screenshots() {

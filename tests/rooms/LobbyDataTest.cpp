@@ -1,7 +1,7 @@
 // The app's lobby object against the real hall, through the real client.
+#include "net/LobbyData.h"
 #include "GameLogic/World.h"
 #include "RoomsTestSupport.h"
-#include "net/LobbyData.h"
 #include "platform/ServiceFrame.h"
 #include "utils/Str.h"
 

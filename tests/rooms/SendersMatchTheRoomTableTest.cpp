@@ -1,7 +1,7 @@
 // The app's game-room senders and the room service read the same table of message types: what a
 // sender writes is what the service takes.
-#include "net/OnlineGameData.h"
 #include "GameLogic/RoomMessage.h"
+#include "net/OnlineGameData.h"
 #include "platform/ServiceConnection.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // selection line's travel, the bottom bar's texts and forms, and the chat log.
 #include "Kavo.h"
 #include "KavoGlobal.h"
+#include "Screens/GameBottomBar.h"
+#include "Screens/GameTabBar.h"
 #include "UIcontrols/ChatControl.h"
-#include "UIcontrols/GameBottomBar.h"
-#include "UIcontrols/GameTabBar.h"
 #include "UiFixture.h"
 #include "net/OnlineGameData.h"
 #include "platform/ServiceConnection.h"

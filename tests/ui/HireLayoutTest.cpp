@@ -49,6 +49,19 @@ TEST_F(HireLayoutTest, HiringGoesThroughTheEconomyAndResetsTheSlider)
     EXPECT_EQ(me().eco->scientists(), 105);
 }
 
+TEST_F(HireLayoutTest, ACountNotBoughtIsNotOfferedInTheNextTurn)
+{
+    HireLayout tab;
+    tab.setScValue(5);
+    tab.setSlValue(3);
+    tab.setShValue(1);
+    Q_EMIT game()->next_turn();
+    EXPECT_EQ(tab.scValue(), 0);
+    EXPECT_EQ(tab.slValue(), 0);
+    EXPECT_EQ(tab.shValue(), 0);
+    EXPECT_EQ(me().eco->scientists(), 100) << "nothing was hired";
+}
+
 TEST_F(HireLayoutTest, DismissalsLetEveryFreeOneGo)
 {
     HireLayout tab;

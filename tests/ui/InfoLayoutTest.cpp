@@ -197,3 +197,24 @@ TEST(TorEventRendererTest, AReusedRowShowsItsNewEntrysCountsAtOnce)
     EXPECT_DOUBLE_EQ(row.attOpacity(), 1);
     EXPECT_EQ(TorEventRenderer::countDown(10, 3, 400), 6);
 }
+
+TEST_F(InfoLayoutTest, ATabFollowsItsCountryOnlyWhileShownAndNoPressIsWorkedThrough)
+{
+    InfoLayout tab;
+    QSignalSpy spy(&tab, &GameTab::liveChanged);
+    EXPECT_TRUE(tab.live());
+    {
+        GameTab::PassingTurn press;
+        EXPECT_FALSE(tab.live());
+        {
+            GameTab::PassingTurn nested; // a press inside a press tells nothing more
+            EXPECT_FALSE(tab.live());
+        }
+        EXPECT_FALSE(tab.live());
+    }
+    EXPECT_TRUE(tab.live());
+    EXPECT_EQ(spy.count(), 2);
+    tab.setVisible(false);
+    EXPECT_FALSE(tab.live());
+    EXPECT_EQ(spy.count(), 3);
+}

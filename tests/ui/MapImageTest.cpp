@@ -91,22 +91,83 @@ TEST_F(MapImageTest, ScaleStaysWithinItsLimits)
     EXPECT_EQ(empty.curScale(), 1);
 }
 
-TEST_F(MapImageTest, DragPansOnlyAZoomedMap)
+TEST_F(MapImageTest, DragPansOnlyAMapThatCanMoveAndFollowsTheFinger)
 {
+    // A picture that fits its area stays still at scale 1.
     image.pointerDown(QPointF(100, 100));
     image.pointerMove(QPointF(60, 40));
     EXPECT_EQ(image.offsetX(), 0);
     EXPECT_EQ(image.offsetY(), 0);
     image.pointerUp();
 
-    image.wheelAt(0, 0, 120); // scale 1.02
+    // Zoomed in, the map moves by as much as the finger: 900 picture pixels over 450 view pixels
+    // at scale 1.02 are 2 / 1.02 picture pixels a view pixel.
+    image.wheelAt(0, 0, 120);
     image.pointerDown(QPointF(100, 100));
     image.pointerMove(QPointF(99, 98));
-    EXPECT_NEAR(image.offsetX(), 1 / 1.02, 1e-9);
-    EXPECT_NEAR(image.offsetY(), 2 / 1.02, 1e-9);
+    EXPECT_NEAR(image.offsetX(), 2 / 1.02, 1e-9);
+    EXPECT_NEAR(image.offsetY(), 4 / 1.02, 1e-9);
     image.pointerUp();
     image.pointerMove(QPointF(0, 0));
-    EXPECT_NEAR(image.offsetX(), 1 / 1.02, 1e-9);
+    EXPECT_NEAR(image.offsetX(), 2 / 1.02, 1e-9);
+}
+
+TEST_F(MapImageTest, ADragBringsEveryCellIntoViewAtEveryScale)
+{
+    // The picture is a square as large as the larger side of its area; in an area that is not
+    // square part of it stands outside. Dragged far enough each way, the area's corners show the
+    // world's corner cells, at scale 1 and at full zoom, and a cell under the finger stays under
+    // it while the map can move.
+    struct Case
+    {
+        double areaW, areaH, scale;
+    };
+    const Case cases[] = {{360, 448, 1}, {360, 448, 4}, {640, 230, 1},
+                          {640, 230, 4}, {450, 450, 1}, {450, 450, 2.5}};
+    constexpr int size = 100;
+    for (const Case& c : cases) {
+        QQuickItem area;
+        area.setSize(QSizeF(c.areaW, c.areaH));
+        MapImage map(&area);
+        map.setMapBmp(picture());
+        const double side = std::max(c.areaW, c.areaH);
+        map.setSize(QSizeF(side, side));
+        map.scaleAtPoint(side / 2, side / 2, c.scale);
+        // The cell shown at a point of the area.
+        const auto cellAtArea = [&](double ax, double ay) {
+            const QPointF p = map.mapFromItem(&area, QPointF(ax, ay));
+            return map.cellAt(p.x(), p.y(), size);
+        };
+        const auto drag = [&](double dx, double dy) {
+            map.pointerDown(QPointF(200, 200));
+            map.pointerMove(QPointF(200 + dx, 200 + dy));
+            map.pointerUp();
+        };
+        const QString label = QStringLiteral("%1x%2 at %3").arg(c.areaW).arg(c.areaH).arg(c.scale);
+
+        // Along a side where the picture fits at scale 1, nothing moves.
+        const bool alongX = c.scale > 1 || c.areaW < side;
+        const bool alongY = c.scale > 1 || c.areaH < side;
+        // A point inside a cell, away from its edges.
+        const double px = c.areaW / 2 + 1.7, py = c.areaH / 2 + 1.7;
+        const QPoint before = cellAtArea(px, py);
+        drag(-10, -6);
+        EXPECT_EQ(cellAtArea(px - (alongX ? 10 : 0), py - (alongY ? 6 : 0)), before)
+            << qPrintable(label);
+
+        drag(1e6, 1e6); // towards the top-left corner of the world
+        EXPECT_EQ(cellAtArea(0.5, 0.5), QPoint(0, 0)) << qPrintable(label);
+        drag(-1e6, -1e6); // towards the bottom-right corner
+        EXPECT_EQ(cellAtArea(c.areaW - 0.5, c.areaH - 0.5), QPoint(size - 1, size - 1))
+            << qPrintable(label);
+        // The picture never leaves a gap in its area.
+        const QRectF shown = map.mapRectToItem(&area, map.boundingRect());
+        EXPECT_LE(shown.left(), 0);
+        EXPECT_LE(shown.top(), 0);
+        EXPECT_GE(shown.right(), c.areaW);
+        EXPECT_GE(shown.bottom(), c.areaH);
+        EXPECT_EQ(map.canMove(), c.scale > 1 || c.areaW != c.areaH) << qPrintable(label);
+    }
 }
 
 TEST_F(MapImageTest, PinchNeedsExactlyTwoFingersAndABaseline)

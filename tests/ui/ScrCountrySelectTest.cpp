@@ -142,6 +142,35 @@ TEST_F(ScrCountrySelectTest, TwoCountriesTwoPlayers)
     EXPECT_EQ(Kavo::game()->curYear(), 1);
 }
 
+TEST_F(ScrCountrySelectTest, AnOpenConfirmationFollowsATapOnATakenCountry)
+{
+    // Three countries: the first player takes one; the second confirms a free one, then taps
+    // the first player's country with the panel still open.
+    ScrCountrySelect* scr = start(kMap, 3);
+    const int first = scr->curCountryId();
+    scr->setRulerName("Ann");
+    scr->newPlayer();
+    while (scr->curCountryId() == first)
+        scr->nextCountry();
+    const int free = scr->curCountryId();
+    scr->setRulerName("Bob");
+    scr->confirm();
+    ASSERT_FALSE(scr->chooseAnotherVisible());
+    while (scr->curCountryId() != first)
+        scr->nextCountry();
+    EXPECT_TRUE(scr->askPanelVisible());
+    EXPECT_TRUE(scr->chooseAnotherVisible()) << "the panel says the country is taken";
+    EXPECT_EQ(scr->askPanelText(), Str::getBase("Country_Ocupied"));
+    // Back on a free country the panel offers it again.
+    while (scr->curCountryId() != free)
+        scr->nextCountry();
+    EXPECT_FALSE(scr->chooseAnotherVisible());
+    EXPECT_EQ(scr->askPanelText(), "Bob - " + torUtils::GetCountryName(free));
+    scr->Play();
+    EXPECT_EQ(Kavo::game()->curYear(), 1);
+    EXPECT_FALSE(country(free)->IsRuledByAI());
+}
+
 TEST_F(ScrCountrySelectTest, ABlankNameCannotBeConfirmedAndLongNamesAreCut)
 {
     ScrCountrySelect* scr = start(kMap, 3);

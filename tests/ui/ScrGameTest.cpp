@@ -8,9 +8,12 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/WarlordInfo.h"
 #include "KavoView.h"
+#include "Screens/GameBottomBar.h"
+#include "Screens/GameScreenLayouts/InfoLayout.h"
+#include "Screens/GameScreenLayouts/ScienceRenderer.h"
+#include "Screens/GameScreenLayouts/WarlordLayout.h"
+#include "Screens/GameTabBar.h"
 #include "StandInModule.h"
-#include "UIcontrols/GameBottomBar.h"
-#include "UIcontrols/GameTabBar.h"
 #include "UiFixture.h"
 #include "net/OnlineGameData.h"
 #include "platform/ServiceConnection.h"
@@ -24,6 +27,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>
@@ -65,19 +70,6 @@ BaseScreen { objectName: "history" })"},
     {"UIcontrols/Popups/PopupSaveLoad.qml", R"(import QtQuick
 Item { objectName: "saveLoad"; states: [State { name: "save" }, State { name: "load" }] })"},
 };
-
-// A stand-in for the tabs the screen talks to.
-const char* kTabs = R"(
-import QtQuick
-Item {
-    property alias mapTab: m
-    property alias infoTab: i
-    property alias wlTab: w
-    Item { id: m; Item { objectName: "MainMap"; property var world: null } }
-    Item { id: i; property int refreshed: 0; function onNextTurn() { refreshed++ } }
-    Item { id: w; property int updated: 0; function updateSliders() { updated++ } }
-}
-)";
 
 struct RecordingConnection : ServiceConnection
 {
@@ -237,6 +229,14 @@ TEST_F(ScrGameTest, HotSeatCoverHidesTheBoardBetweenTwoPlayers)
     EXPECT_TRUE(barOf(screen)->endTurn());
     EXPECT_EQ(game->curTurn(), 2);
     EXPECT_TRUE(screen->coverVisible()) << "shown for the second player";
+    // The cover and the bar show the flag of the country whose turn it is.
+    for (QQuickItem* flag : {screen->findChild<QQuickItem*>(QStringLiteral("coverFlag")),
+                             barOf(screen)->findChild<QQuickItem*>(QStringLiteral("flag"))}) {
+        const QString name = flag ? flag->objectName() : QString();
+        ASSERT_TRUE(flag);
+        EXPECT_EQ(flag->property("source").toUrl(), QUrl("qrc:/flags/f2.svg")) << qPrintable(name);
+        EXPECT_EQ(flag->property("status").toInt(), 1) << qPrintable(name) << ": it is there";
+    }
     screen->hideCover();
     g_now += 500;
     EXPECT_TRUE(barOf(screen)->endTurn());
@@ -259,20 +259,99 @@ TEST_F(ScrGameTest, NextTurnHandsTheWorldToTheMapAndRefreshesTheLog)
 {
     Game* game = startGame(1);
     ScrGame* screen = openScreen();
-    QQmlComponent c(engine.get());
-    c.setData(kTabs, QUrl("qrc:/test/Tabs.qml"));
-    std::unique_ptr<QObject> tabs(c.create());
-    ASSERT_TRUE(tabs) << c.errorString().toStdString();
-    auto* mapTab = tabs->property("mapTab").value<QQuickItem*>();
-    auto* infoTab = tabs->property("infoTab").value<QQuickItem*>();
-    screen->setMapLayout(mapTab);
-    screen->setInfoLayout(infoTab);
-    QObject* mainMap = mapTab->findChild<QObject*>("MainMap");
+    ASSERT_TRUE(screen && screen->mainMap() && screen->neibList());
+    auto* info = screen->findChild<InfoLayout*>();
+    ASSERT_TRUE(info);
+    screen->mainMap()->setWorld(nullptr);
+    screen->neibList()->setCntr(nullptr);
+    // An event of the year for the player's country, logged after the list was set.
+    Kavo::game()->events().Add(game->curCountry(), QStringLiteral("news"), 0xFFFFFF, QString());
+    const int before = info->events()->rowCount();
 
     EXPECT_TRUE(barOf(screen)->endTurn());
-    EXPECT_EQ(mainMap->property("world").value<QObject*>(), game->world());
-    EXPECT_EQ(infoTab->property("refreshed").toInt(), 1);
+    EXPECT_EQ(screen->mainMap()->worldObject(), game->world());
+    EXPECT_EQ(screen->neibList()->cntr(), game->curCountry());
+    EXPECT_EQ(info->events()->rowCount(),
+              int(Kavo::game()->events().getEventsForCountry(game->curTurn()).size()));
+    EXPECT_NE(info->events()->rowCount(), before + 1) << "the new year's log, not last year's";
     EXPECT_EQ(ScrGame::turnTimer(), g_now);
+}
+
+// Every item of that type under the item, in the item tree (delegates are not QObject children).
+template <class T>
+QList<T*> itemsOf(QQuickItem* item)
+{
+    QList<T*> out;
+    if (auto* t = qobject_cast<T*>(item))
+        out << t;
+    for (QQuickItem* child : item->childItems())
+        out << itemsOf<T>(child);
+    return out;
+}
+
+TEST_F(ScrGameTest, APressKeepsEveryTabsRowsAndTheCommanderSelection)
+{
+    // With every tab made, a press passes through the computer turns and the year: the tabs
+    // follow the current country once, keep the panels they made, and the selected commander
+    // stays selected while it is still there.
+    Game* game = startGame(1);
+    Country* me = game->curCountry();
+    me->eco->setMoney(100000);
+    WarlordInfo* kept = me->BuyWarLord(101, 20, 2, 3, "A");
+    ASSERT_TRUE(kept);
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    for (const char* tab : {"info", "hiring", "science", "warlords"})
+        screen->mainTabs()->setCurrentState(QString::fromLatin1(tab));
+    WarlordLayout* wl = screen->wlLayout();
+    ASSERT_TRUE(wl);
+    wl->setUnits(0);
+    ASSERT_EQ(wl->selectedWarlord(), kept);
+    const QList<ScienceRenderer*> panels = itemsOf<ScienceRenderer>(screen);
+    ASSERT_EQ(panels.size(), 6);
+    const QList<GameTab*> tabs = itemsOf<GameTab>(screen);
+    ASSERT_GE(tabs.size(), 3);
+    // The neighbour rows of the map tab, the player's own first.
+    auto neighbourRows = [&] {
+        QList<QQuickItem*> rows;
+        auto* list = screen->findChild<QQuickItem*>(QStringLiteral("neibRows"));
+        for (QQuickItem* i : itemsOf<QQuickItem>(list))
+            if (i->property("neibName").isValid())
+                rows << i;
+        return rows;
+    };
+    const QList<QQuickItem*> neighbours = neighbourRows();
+    ASSERT_FALSE(neighbours.isEmpty());
+    std::vector<std::unique_ptr<QSignalSpy>> rebinds;
+    for (GameTab* t : tabs)
+        rebinds.push_back(std::make_unique<QSignalSpy>(t, &GameTab::cntrChanged));
+
+    for (int press = 0; press < 3; ++press) {
+        g_now += 1000;
+        ASSERT_TRUE(barOf(screen)->endTurn());
+        ASSERT_EQ(game->curCountry(), me);
+        EXPECT_EQ(itemsOf<ScienceRenderer>(screen), panels) << press;
+        EXPECT_EQ(wl->selectedWarlord(), kept) << press;
+        EXPECT_EQ(wl->selected(), 0);
+        EXPECT_EQ(neighbourRows(), neighbours);
+        EXPECT_EQ(neighbours[0]->property("neibName").toString(), me->Name());
+        for (auto& spy : rebinds)
+            EXPECT_EQ(spy->count(), 0) << "the same country is not shown anew";
+    }
+    for (ScienceRenderer* p : panels)
+        EXPECT_NE(p->branch(), nullptr);
+
+    // Hidden, or during the press, a tab lets the year's changes pass; shown, it tells the
+    // figures as they are.
+    screen->mainTabs()->setCurrentState(QStringLiteral("info"));
+    auto* money = screen->findChild<QQuickItem*>(QStringLiteral("Info_Money"));
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->property("value").toString(), QString::number(me->eco->money()) + "$");
+    me->eco->setMoney(me->eco->money() + 7);
+    EXPECT_EQ(money->property("value").toString(), QString::number(me->eco->money()) + "$");
+    screen->mainTabs()->setCurrentState(QStringLiteral("science"));
+    for (ScienceRenderer* p : panels)
+        EXPECT_EQ(p->property("br").value<QObject*>(), p->branch());
 }
 
 TEST_F(ScrGameTest, GameOverDuringTheTurnHandsOverOnceAndLeavesTheOldScreenAlone)
@@ -467,7 +546,7 @@ TEST_F(ScrGameTest, ForceTurnOnlyForTheHostAfterTheTurnsTime)
                           {true, 50000, false, 120}, {true, 99998, false, 0},
                           {true, 99999, true, 0},    {true, 250000, true, 0}};
     for (const Case& c : cases) {
-        room.setProperty("canStart", c.host);
+        room.setCanStart(c.host);
         g_now = 50000 + c.elapsed;
         screen->tick();
         EXPECT_EQ(screen->forceTurnEnabled(), c.enabled) << c.elapsed;
@@ -502,18 +581,19 @@ TEST_F(ScrGameTest, QuickActionsFreeEveryUnitAndScientist)
     EXPECT_EQ(a->Soldiers(), 0);
     EXPECT_EQ(me->eco->soldiers(), me->totalSoldiers());
 
-    QQmlComponent c(engine.get());
-    c.setData(kTabs, QUrl("qrc:/test/Tabs.qml"));
-    std::unique_ptr<QObject> tabs(c.create());
-    auto* wl = tabs->property("wlTab").value<QQuickItem*>();
-    screen->setWlLayout(wl);
+    // Once made, the commanders tab shows the freed units on its sliders.
+    screen->mainTabs()->setCurrentState(QStringLiteral("warlords"));
+    WarlordLayout* wl = screen->wlLayout();
+    ASSERT_TRUE(wl);
     RecordingConnection link;
     OnlineGameData room(&link);
     Kavo::setGameConnection(&room);
     b->GetAllSoldiers();
+    wl->setUnits(1);
+    ASSERT_GT(wl->soldierValue(), 0);
     bar->freeAllUnits();
     EXPECT_EQ(b->Soldiers(), 0);
-    EXPECT_EQ(wl->property("updated").toInt(), 1);
+    EXPECT_EQ(wl->soldierValue(), 0);
     EXPECT_EQ(link.sent, QStringList({"setwl", "setwl"}));
 
     link.sent.clear();
@@ -545,6 +625,79 @@ TEST_F(ScrGameTest, TurnClockIsSharedAndRestartedByEveryNewScreen)
     EXPECT_EQ(ScrGame::turnTimeLeft(), 99999);
     g_now += 200000;
     EXPECT_EQ(ScrGame::turnTimeLeft(), 0);
+}
+
+TEST_F(ScrGameTest, TheBarShowsTheYearAtEveryWidth)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    Game* game = startGame(1);
+    QQuickWindow window;
+    view->setParentItem(window.contentItem());
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    auto* bar = barOf(screen);
+    auto* year = screen->findChild<QQuickItem*>(QStringLiteral("yearLbl"));
+    ASSERT_TRUE(year);
+    for (int width : {240, 360, 640, 800}) {
+        window.resize(width, 640);
+        view->setSize(QSizeF(width, 640));
+        ASSERT_FALSE(window.grabWindow().isNull()); // lays the bar out
+        EXPECT_TRUE(year->isVisible()) << width;
+        EXPECT_TRUE(year->property("text").toString().contains(QString::number(game->curYear())));
+        const QRectF r = year->mapRectToItem(bar, QRectF(0, 0, year->width(), year->height()));
+        EXPECT_TRUE(QRectF(0, 0, bar->width(), bar->height()).contains(r)) << width;
+    }
+    view->setParentItem(nullptr);
+}
+
+TEST_F(ScrGameTest, ASwipeIsALongLevelTravel)
+{
+    const QSizeF screen(360, 640);
+    const struct
+    {
+        QPointF travel;
+        int dir;
+    } cases[] = {
+        {{-181, 0}, -1}, {{181, 0}, 1},   {{-180, 0}, 0}, {{-300, 63.9}, -1},
+        {{-300, 64}, 0}, {{300, -63}, 1}, {{0, -400}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrGame::swipeFor(c.travel, screen), c.dir)
+            << c.travel.x() << "," << c.travel.y();
+}
+
+TEST_F(ScrGameTest, SwipingOverTheTabsMovesBetweenThem)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    startGame(1);
+    QQuickWindow window;
+    window.resize(360, 640);
+    view->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(screen);
+    screen->mainTabs()->setCurrentState(QStringLiteral("info"));
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(&window, from + (to - from) * i / 8);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    drag({330, 300}, {40, 310});
+    EXPECT_EQ(screen->state(), "hiring") << "leftwards: the next tab";
+    drag({40, 300}, {330, 300});
+    EXPECT_EQ(screen->state(), "info") << "rightwards: the previous tab";
+    drag({330, 300}, {200, 300});
+    EXPECT_EQ(screen->state(), "info") << "too short";
+    drag({330, 200}, {40, 400});
+    EXPECT_EQ(screen->state(), "info") << "too steep";
+    // While a drag holds swipes off (a slider, a map that moves), the tabs stay.
+    Kavo::setNoSwipe(true);
+    drag({330, 300}, {40, 300});
+    Kavo::setNoSwipe(false);
+    EXPECT_EQ(screen->state(), "info");
+    view->setParentItem(nullptr);
 }
 
 // A hot-seat game played for a turn, drawn at the three phone sizes (the pictures go beside the

@@ -176,6 +176,26 @@ TEST_F(TabViewTest, InfoTabAtEverySize)
         ASSERT_TRUE(money);
         EXPECT_EQ(money->property("value").toString(), "10000$");
         shot(QStringLiteral("tabs_info_%1x%2").arg(s.w).arg(s.h));
+
+        // The tab scrolls as a whole: at its end the last figure and the last event are in view.
+        auto* scroller = find("infoScroller");
+        ASSERT_TRUE(scroller);
+        EXPECT_EQ(scroller->size(), tab->size());
+        const double end =
+            std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
+        scroller->setProperty("contentY", end);
+        const QList<QQuickItem*> rows = findAll("TorEventRenderer");
+        ASSERT_FALSE(rows.isEmpty());
+        QQuickItem* lastRow = rows.first();
+        for (QQuickItem* r : rows)
+            if (r->y() > lastRow->y())
+                lastRow = r;
+        for (QQuickItem* item : {find("Info_Warlords"), lastRow}) {
+            const QRectF r = item->mapRectToItem(tab, QRectF(0, 0, item->width(), item->height()));
+            EXPECT_LE(r.bottom(), tab->height() + 0.5) << s.w << "x" << s.h;
+            EXPECT_GE(r.top(), -0.5) << s.w << "x" << s.h;
+        }
+        scroller->setProperty("contentY", 0);
     }
 }
 

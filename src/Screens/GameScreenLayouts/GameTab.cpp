@@ -2,10 +2,53 @@
 
 #include "Kavo.h"
 
+namespace {
+
+int g_passing = 0;
+
+// Every tab, to be told when a press begins and ends.
+QList<GameTab*>& tabs()
+{
+    static QList<GameTab*> all;
+    return all;
+}
+
+void tellTabs()
+{
+    for (GameTab* t : std::as_const(tabs()))
+        Q_EMIT t->liveChanged();
+}
+
+} // namespace
+
 GameTab::GameTab(QQuickItem* parent) : QQuickItem(parent)
 {
+    tabs().append(this);
+    connect(this, &QQuickItem::visibleChanged, this, &GameTab::liveChanged);
     connect(Kavo::notices(), &KavoNotices::gameChanged, this, &GameTab::attachGame);
     attachGame();
+}
+
+GameTab::~GameTab()
+{
+    tabs().removeOne(this);
+}
+
+GameTab::PassingTurn::PassingTurn()
+{
+    if (g_passing++ == 0)
+        tellTabs();
+}
+
+GameTab::PassingTurn::~PassingTurn()
+{
+    if (--g_passing == 0)
+        tellTabs();
+}
+
+bool GameTab::passingTurn()
+{
+    return g_passing > 0;
 }
 
 QString GameTab::getState(double width, double height)

@@ -14,9 +14,26 @@ class GameTab : public QQuickItem
     QML_ANONYMOUS
 
     Q_PROPERTY(QObject* cntr READ cntrObject NOTIFY cntrChanged)
+    // The tab is shown and no next-turn press is being worked through: its view follows the
+    // country's figures only then, so a hidden tab, or any tab during the year's resolution,
+    // does not redraw its texts at every change the year makes.
+    Q_PROPERTY(bool live READ live NOTIFY liveChanged)
 
 public:
     explicit GameTab(QQuickItem* parent = nullptr);
+    ~GameTab() override;
+
+    // Held while a next-turn press is worked through (the computer turns and the year).
+    class PassingTurn
+    {
+    public:
+        PassingTurn();
+        ~PassingTurn();
+        PassingTurn(const PassingTurn&) = delete;
+        PassingTurn& operator=(const PassingTurn&) = delete;
+    };
+    static bool passingTurn();
+    bool live() const { return isVisible() && !passingTurn(); }
 
     Country* cntr() const { return m_cntr; }
     QObject* cntrObject() const { return m_cntr; }
@@ -26,6 +43,7 @@ public:
 
 Q_SIGNALS:
     void cntrChanged();
+    void liveChanged();
 
 protected:
     Game* game() const { return m_game; }

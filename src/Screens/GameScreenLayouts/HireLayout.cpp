@@ -47,6 +47,13 @@ void HireLayout::setWlSpeed(int v)
     set(m_speed, std::clamp(v, MinStat, MaxStat));
 }
 
+void HireLayout::clearCounts()
+{
+    setScValue(0);
+    setSlValue(0);
+    setShValue(0);
+}
+
 int HireLayout::wlPrice() const
 {
     const Game* game = Kavo::game();

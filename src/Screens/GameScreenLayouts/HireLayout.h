@@ -62,9 +62,13 @@ Q_SIGNALS:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // A count left on a slider without buying is not offered again in another turn.
+    void countryChanged() override { clearCounts(); }
+    void nextTurn() override { clearCounts(); }
 
 private:
     void set(int& field, int v);
+    void clearCounts();
 
     int m_sc = 0;
     int m_sl = 0;

@@ -1,8 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Torvane
 
 // The map tab: the current country's neighbours beside ("hor") or under ("ver") the world map.
-// The game screen sets `cntr` to the current country at every change of turn; the list is made
+// The game screen sets `cntr` to the current country at every change of turn; the list is filled
 // anew then, and the map shows the running game's world.
 Item {
     id: tab
@@ -39,15 +40,19 @@ Item {
         id: scroller
         objectName: "neibRows"
         clip: true
-        model: neibs.rows
+        // The rows made stay while the number of neighbours does; a new turn refills them.
+        model: neibs.rows.length
         delegate: NeibItemRenderer {
-            required property var modelData
+            id: neibRow
+            required property int index
+            readonly property var row: neibRow.index < neibs.rows.length ? neibs.rows[neibRow.index]
+                                                                          : ({})
             width: ListView.view.width
-            neibName: modelData.neibName
-            territory: modelData.territory
-            population: modelData.population
-            face: modelData.face
-            flag: modelData.flag
+            neibName: neibRow.row.neibName ?? ""
+            territory: neibRow.row.territory ?? 0
+            population: neibRow.row.population ?? 0
+            face: neibRow.row.face ?? ""
+            flag: neibRow.row.flag ?? ""
         }
     }
     MapControl {

@@ -8,7 +8,7 @@ ScienceLayoutBase {
     id: sci
     objectName: "ScienceLayout"
 
-    readonly property var c: sci.cntr
+    readonly property var c: sci.live ? sci.cntr : null
     readonly property var eco: sci.c ? sci.c.eco : null
     // The panels' tints, in the order of their branches.
     readonly property var tints: [0x42A5F5, 0xFFB74D, 0xFFF176, 0x81C784, 0xE57373, 0xBA68C8]
@@ -42,14 +42,16 @@ ScienceLayoutBase {
             id: content
             objectName: "content"
             width: scroller.width
+            // Six panels for the life of the tab: a new turn hands them new branches.
             Repeater {
-                model: sci.branches
+                model: 6
                 ScienceRenderer {
                     id: branchPanel
-                    required property var modelData
                     required property int index
-                    branch: branchPanel.modelData
+                    branch: branchPanel.index < sci.branches.length ? sci.branches[branchPanel.index]
+                                                                    : null
                     tubeColor: sci.tints[branchPanel.index]
+                    live: sci.live
                     freeScientists: sci.eco ? sci.eco.scientists : 0
                     width: content.width / content.columns
                     height: sci.state === "hor" ? Math.min(Math.max(scroller.height, 126), 200)

@@ -11,7 +11,10 @@ ScienceRendererBase {
     property int tubeColor: 0x0000FF
     // The free scientists of the panel's country, who bound the slider with the branch's own.
     property int freeScientists: 0
-    readonly property var br: panel.branch
+    // Whether the panel follows its branch now: not while its tab is hidden or a next-turn press
+    // is worked through, when the year changes the branch many times over.
+    property bool live: true
+    readonly property var br: panel.live ? panel.branch : null
     readonly property int busy: panel.br ? panel.br.BusyMen : 0
     readonly property int need: panel.br ? panel.br.NeedMen : 0
     property alias busyMenSlider: busyMenSlider
@@ -215,7 +218,7 @@ ScienceRendererBase {
         width: 32; height: 32
         iconSize: 18
         anchors { right: parent.right; rightMargin: 6; top: parent.top; topMargin: 6 }
-        icon: "\ue816"
+        icon: Glyphs.science
         opacity: panel.need > 0 ? 1 : 0.5
         onClicked: panel.toOneYear()
     }

@@ -3,11 +3,29 @@
 #include "GameLogic/GameEvents/FightInfo.h"
 #include "UIcontrols/skins/Colors.h"
 
+#include <algorithm>
+
 void TorEventModel::setEntries(const TorEventList& entries)
 {
-    beginResetModel();
-    m_entries = entries;
-    endResetModel();
+    // The rows already made are kept and shown their new entries; only the difference in count is
+    // made or taken away (a new year's list costs no new rows).
+    const int before = int(m_entries.size());
+    const int after = int(entries.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_entries.resize(after);
+        endRemoveRows();
+    }
+    const int kept = std::min(before, after);
+    for (int i = 0; i < kept; ++i)
+        m_entries[i] = entries[i];
+    if (kept > 0)
+        Q_EMIT dataChanged(index(0), index(kept - 1));
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_entries.append(entries.mid(before));
+        endInsertRows();
+    }
 }
 
 int TorEventModel::rowCount(const QModelIndex& parent) const

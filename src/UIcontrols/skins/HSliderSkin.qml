@@ -23,8 +23,6 @@ T.Slider {
             name: "disabled"
             PropertyChanges { target: control; opacity: 0.5 }
             PropertyChanges { target: lTrack; color: Colors.c700 }
-            PropertyChanges { target: thumb; visible: false }
-            PropertyChanges { target: disabledDot; visible: true }
         }
     ]
 
@@ -59,7 +57,7 @@ T.Slider {
         }
         Rectangle {
             id: disabledDot
-            visible: false
+            visible: !control.enabled
             width: 14; height: 14; radius: 7
             x: 14 + control.visualPosition * track.width - 7
             anchors.verticalCenter: parent.verticalCenter
@@ -70,6 +68,9 @@ T.Slider {
     handle: HSliderThumbSkin {
         id: thumb
         objectName: "thumb"
+        // A binding, not a state's change: a state entered while the slider is hidden would
+        // keep the thumb hidden for good.
+        visible: control.enabled
         x: control.visualPosition * (control.width - width)
         y: (control.height - height) / 2
         pressed: dragArea.dragging

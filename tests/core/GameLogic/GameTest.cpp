@@ -89,6 +89,24 @@ TEST_F(GameFixture, TurnsGoInIdOrderAndComputerTurnsRaiseNothing)
     EXPECT_EQ(next.count(), 1);
 }
 
+TEST_F(GameFixture, APressAnnouncesTheCurrentCountryOnceWhereItStops)
+{
+    // The views of the current country follow one announcement a press, made before "next_turn"
+    // for the country that is to move, not one for every computer turn on the way.
+    start({2});
+    game->init();
+    std::vector<std::pair<Country*, bool>> announced; // country, whether "next_turn" came before
+    bool nextSeen = false;
+    QObject::connect(game, &Game::next_turn, [&] { nextSeen = true; });
+    QObject::connect(game, &Game::curCountryChanged,
+                     [&] { announced.emplace_back(game->curCountry(), nextSeen); });
+    game->NextTurn();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].first, country(2));
+    EXPECT_FALSE(announced[0].second);
+    EXPECT_TRUE(nextSeen);
+}
+
 TEST_F(GameFixture, EachHotSeatPlayerGetsTheirOwnTurn)
 {
     start({1, 3});

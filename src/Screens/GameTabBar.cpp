@@ -1,4 +1,4 @@
-#include "UIcontrols/GameTabBar.h"
+#include "Screens/GameTabBar.h"
 
 #include "Kavo.h"
 

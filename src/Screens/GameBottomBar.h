@@ -1,5 +1,4 @@
 #pragma once
-#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -35,8 +34,6 @@ public:
 
     // Saving is offered outside the science tab, and only offline.
     Q_INVOKABLE static bool isSaveVisible(const QString& tabName);
-    // A country's colour by its id (none for an id outside the table).
-    Q_INVOKABLE static QColor countryColor(int id);
     // The money as the bar shows it: digits and "$", no space, no grouping.
     Q_INVOKABLE static QString moneyText(int money);
     // The next-turn control's form for the bar's widths: "full" (a text button) or "icons".

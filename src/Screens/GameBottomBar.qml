@@ -1,7 +1,7 @@
 import QtQuick
 import Torvane
 
-// The bottom bar of the game screen: the current country's colour and figures, the two quick
+// The bottom bar of the game screen: the current country's flag and figures, the two quick
 // actions, the settings button and the next-turn control, packed to the right.
 GameBottomBarBase {
     id: bar
@@ -46,30 +46,30 @@ GameBottomBarBase {
         anchors { left: parent.left; leftMargin: 3; top: parent.top; bottom: parent.bottom }
         spacing: 6
 
-        Rectangle {
+        Image {
             id: flag
             objectName: "flag"
             anchors.verticalCenter: parent.verticalCenter
             width: 30; height: 20
-            radius: 2
-            color: bar.cntr ? bar.countryColor(bar.cntr.ID) : "transparent"
-            border { color: Colors.c50; width: 1 }
+            source: bar.cntr ? "qrc:/flags/f" + bar.cntr.ID + ".svg" : ""
+            sourceSize: Qt.size(60, 40)
         }
-        Text {
-            id: infoLbl
-            objectName: "infoLbl"
+        // The money with the year under it, at every width.
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            text: bar.eco ? bar.moneyText(bar.eco.money) : ""
-            color: Colors.c50
-            font { family: "Roboto"; pixelSize: 15; weight: Font.Bold }
-        }
-        Text {
-            objectName: "yearLbl"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: bar.infoType === "full"
-            text: bar.game ? qsTrId("GS_Year").arg(bar.game.curYear) : ""
-            color: Colors.c100
-            font { family: "Roboto"; pixelSize: 14 }
+            Text {
+                id: infoLbl
+                objectName: "infoLbl"
+                text: bar.eco ? bar.moneyText(bar.eco.money) : ""
+                color: Colors.c50
+                font { family: "Roboto"; pixelSize: 15; weight: Font.Bold }
+            }
+            Text {
+                objectName: "yearLbl"
+                text: bar.game ? qsTrId("GS_Year").arg(bar.game.curYear) : ""
+                color: Colors.c100
+                font { family: "Roboto"; pixelSize: 12 }
+            }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

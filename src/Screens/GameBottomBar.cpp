@@ -1,12 +1,12 @@
-#include "UIcontrols/GameBottomBar.h"
+#include "Screens/GameBottomBar.h"
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
 #include "GameLogic/Science.h"
 #include "GameLogic/WarlordInfo.h"
-#include "GameLogic/torUtils.h"
 #include "Kavo.h"
 #include "KavoView.h"
+#include "Screens/GameScreenLayouts/GameTab.h"
 #include "Screens/ScrGame.h"
 #include "UIcontrols/SoundBtn.h"
 #include "net/OnlineGameData.h"
@@ -51,7 +51,11 @@ bool GameBottomBar::endTurn()
     }
 
     QPointer<GameBottomBar> self = this;
-    game->NextTurn();
+    {
+        // The tabs catch up with the country once, when the press is through.
+        GameTab::PassingTurn passing;
+        game->NextTurn();
+    }
     // "game_over" may have replaced the screen inside NextTurn: it then stays untouched.
     KavoView* view = KavoView::app();
     if (screen && view && view->curScreen() == screen.data() && screen->isShown())
@@ -82,7 +86,7 @@ void GameBottomBar::freeAllUnits()
     for (WarlordInfo* w : commanders)
         w->FreeUnits();
     if (m_screen && m_screen->wlLayout())
-        QMetaObject::invokeMethod(m_screen->wlLayout(), "updateSliders");
+        m_screen->wlLayout()->updateSliders();
     if (OnlineGameData* room = Kavo::game_connection())
         for (WarlordInfo* w : commanders)
             room->sendSetWL(*w);
@@ -91,13 +95,6 @@ void GameBottomBar::freeAllUnits()
 bool GameBottomBar::isSaveVisible(const QString& tabName)
 {
     return tabName != QLatin1String("science") && !Kavo::game_connection();
-}
-
-QColor GameBottomBar::countryColor(int id)
-{
-    if (id < 0 || std::size_t(id) >= torUtils::EtalonCountryIntColors.size())
-        return QColor(Qt::transparent);
-    return QColor::fromRgba(QRgb(torUtils::EtalonCountryIntColors[std::size_t(id)]));
 }
 
 QString GameBottomBar::moneyText(int money)
