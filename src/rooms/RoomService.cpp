@@ -77,7 +77,7 @@ void RoomService::peerFrame(PeerLink* link, const QByteArray& bytes)
         if (bytes.size() > m_settings.frameCap) {
             qCWarning(lcRooms, "closing %s: a frame of %lld bytes", qPrintable(who),
                       qlonglong(bytes.size()));
-            s.closing = true;
+            close(s);
         } else if (const auto frame = ServiceFrame::decodeToService(bytes)) {
             handle(s, *frame);
         } else {
@@ -292,7 +292,7 @@ void RoomService::reply(Session& s, const ServiceFrame::ToClient& frame)
     if (s.link->pendingBytes() > m_settings.sendQueueCap) {
         qCWarning(lcRooms, "closing %s: it does not read what it is sent",
                   qPrintable(s.userId.isEmpty() ? QStringLiteral("a client") : s.userId));
-        s.closing = true;
+        close(s);
     }
 }
 
@@ -357,19 +357,24 @@ void RoomService::finishClosing()
     if (m_depth > 0)
         return;
     Depth depth(m_depth);
-    // Dropping one session tells its rooms, which may find another reader too slow.
-    for (int round = 0; round < 1000; ++round) {
-        std::vector<PeerLink*> closing;
-        for (const auto& [link, s] : m_sessions)
-            if (s->closing)
-                closing.push_back(link);
-        if (closing.empty())
-            return;
-        for (PeerLink* link : closing) {
-            link->closeLink();
-            dropSession(link);
-        }
+    // Dropping one session tells its rooms, which may find another reader too slow: each round
+    // closes at least one session, so the rounds end.
+    while (!m_closing.empty()) {
+        PeerLink* link = m_closing.back();
+        m_closing.pop_back();
+        if (!m_sessions.count(link))
+            continue;
+        link->closeLink();
+        dropSession(link);
     }
+}
+
+void RoomService::close(Session& s)
+{
+    if (s.closing)
+        return;
+    s.closing = true;
+    m_closing.push_back(s.link);
 }
 
 void RoomService::sweep()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class HallRoom;
 
@@ -82,6 +83,8 @@ private:
     void reply(Session& s, const ServiceFrame::ToClient& frame);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
+    // Marks a session to be closed once the outermost frame has been handled.
+    void close(Session& s);
     void dropSession(PeerLink* link);
     void finishClosing();
 
@@ -95,4 +98,5 @@ private:
     QHash<int, MemberRef> m_members;
     int m_lastMember = 0;
     int m_depth = 0;
+    std::vector<PeerLink*> m_closing;
 };
