@@ -71,6 +71,12 @@ private:
     RoomDirectory& directory() override { return *m_directory; }
     bool isInRoom(const QString& userId, const QString& roomId) const override;
     bool isInGameRoom(const QString& userId) const override;
+    void gameAdvanced(const QString& roomId) override;
+    void gameOver(const QString& roomId) override;
+    // The file of a game room's state under the data folder (its id spelt in hex, so that no id
+    // names another path).
+    QString stateFile(const QString& roomId) const;
+    void takeUpGames();
 
     void handle(Session& s, const ServiceFrame::ToService& frame);
     void signIn(Session& s, const ServiceFrame::SignIn& f);
