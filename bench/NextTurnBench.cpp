@@ -15,8 +15,7 @@
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
+#include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
@@ -40,14 +39,7 @@ constexpr std::uint64_t kSeed = 7;
 
 std::unique_ptr<World> generatedMap(int size)
 {
-    Generator::Rng rng(kSeed);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-    creator.GenerateRandomWorld(size, kCountries, kWater);
-    auto world = std::make_unique<World>();
-    world->CreateEmptyWorldWithCountries(size, kCountries);
-    if (!creator.wrld() || !world->DecodeMap(Generator::World::EncodeMap(creator.wrld())))
-        return nullptr;
-    return world;
+    return Generator::makeGameWorld(kSeed, size, kCountries, kWater);
 }
 
 // The slowest press met on the way to the position, and the year it was made in.
