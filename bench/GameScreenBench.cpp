@@ -15,8 +15,7 @@
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
+#include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "KavoView.h"
@@ -53,14 +52,7 @@ std::map<int, double> g_modelMedian; // by map size
 
 std::unique_ptr<World> generatedMap(int size)
 {
-    Generator::Rng rng(kSeed);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-    creator.GenerateRandomWorld(size, kCountries, kWater);
-    auto world = std::make_unique<World>();
-    world->CreateEmptyWorldWithCountries(size, kCountries);
-    if (!creator.wrld() || !world->DecodeMap(Generator::World::EncodeMap(creator.wrld())))
-        return nullptr;
-    return world;
+    return Generator::makeGameWorld(kSeed, size, kCountries, kWater);
 }
 
 // A new game in the running slot, country 1 human, at its first turn.

@@ -9,17 +9,22 @@
 // computer turns and the resolution), and the press that is measured is made for the lowest
 // living country, ruled by a human from then on. The slowest press met on the way to the
 // position is reported beside it (counters slowest_press_us and slowest_press_year).
+//
+// Beside them, the press on the stored records of tests/fixtures/records/ that hold the largest
+// unit counts a record may hold (the loader takes them, so a player can meet them).
 #include "GameLogic/AI.h"
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
+#include "GameLogic/Generator/GameWorld.h"
+#include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "utils/Random.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -34,14 +39,7 @@ constexpr std::uint64_t kSeed = 7;
 
 std::unique_ptr<World> generatedMap(int size)
 {
-    Generator::Rng rng(kSeed);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-    creator.GenerateRandomWorld(size, kCountries, kWater);
-    auto world = std::make_unique<World>();
-    world->CreateEmptyWorldWithCountries(size, kCountries);
-    if (!creator.wrld() || !world->DecodeMap(Generator::World::EncodeMap(creator.wrld())))
-        return nullptr;
-    return world;
+    return Generator::makeGameWorld(kSeed, size, kCountries, kWater);
 }
 
 // The slowest press met on the way to the position, and the year it was made in.
@@ -124,6 +122,41 @@ BENCHMARK(NextTurnPress)
     ->ArgsProduct({{200, 100, 50}, {1, 50, 200}})
     ->ArgNames({"size", "year"})
     ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
+
+const char* const kExtremeRecords[] = {"soldiers-of-a-human.json", "soldiers-of-a-computer.json",
+                                       "every-pool-at-the-bound.json"};
+
+void PressOnExtremeRecord(benchmark::State& state)
+{
+    const char* name = kExtremeRecords[state.range(0)];
+    state.SetLabel(name);
+    QFile f(QStringLiteral(TORVANE_SOURCE_DIR "/tests/fixtures/records/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("fixture missing");
+        return;
+    }
+    const SaveGameData record(QJsonDocument::fromJson(f.readAll()).object());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* game = new Game;
+        Kavo::setGame(game);
+        game->random().seed(kSeed);
+        if (!game->loadGame(record)) {
+            state.SkipWithError("record refused");
+            return;
+        }
+        state.ResumeTiming();
+        game->NextTurn();
+        state.PauseTiming();
+        Kavo::reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PressOnExtremeRecord)
+    ->DenseRange(0, 2)
+    ->ArgNames({"record"})
+    ->Iterations(21)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,47 @@ void AI::DoMove()
     GiveOrders();
 }
 
+namespace {
+
+// The free pools the dismissals work on: scientists, soldiers and ships.
+struct Pools
+{
+    std::int64_t scientists, soldiers, ships;
+};
+
+// The most units, up to `most`, whose yearly cost is at most `level` (costs grow with the count).
+std::int64_t mostWithin(int (*cost)(int), std::int64_t most, std::int64_t level)
+{
+    return Num::firstWhere(0, most, [&](std::int64_t n) { return cost(int(n)) > level; }) - 1;
+}
+
+// The costs, below the 32-bit bound, at which an army and a fleet cost exactly the same. When the
+// two dearest costs are these equal ones, a dismissal step takes a scientist, a soldier and a ship
+// at once. Found once by walking both cost rows upwards.
+const std::vector<int>& armyFleetTies()
+{
+    static const std::vector<int> ties = [] {
+        std::vector<int> out;
+        int soldiers = 1, ships = 1;
+        int army = Country::ArmyExpOf(soldiers), fleet = Country::FleetExpOf(ships);
+        while (army < Num::kMax && fleet < Num::kMax) {
+            if (army == fleet) {
+                out.push_back(army);
+                army = Country::ArmyExpOf(++soldiers);
+                fleet = Country::FleetExpOf(++ships);
+            } else if (army < fleet) {
+                army = Country::ArmyExpOf(++soldiers);
+            } else {
+                fleet = Country::FleetExpOf(++ships);
+            }
+        }
+        return out;
+    }();
+    return ties;
+}
+
+} // namespace
+
 void AI::DoFiring()
 {
     Country& c = *m_country;
@@ -115,31 +157,113 @@ void AI::DoFiring()
     freeScientists(c);
     for (WarlordInfo* w : c.warlords())
         w->FreeUnits();
-    // One unit a step until the balance is back above the floor; every step dismisses at least
-    // one unit, since each expense above 0 stands for free units of its kind.
-    while (c.Balance() < MinBalanceAmount()) {
-        const int sci = c.ScienceExp(), army = c.ArmyExp(), fleet = c.FleetExp();
-        if (std::int64_t(sci) + army + fleet <= 0)
-            break;
-        bool done;
+
+    // One step dismisses a unit of the dearest kind (a scientist on a tie with it, all three when
+    // army and fleet tie above science) until the balance is back above the floor. Each kind's
+    // cost only falls, and the step always takes from the dearest, so the steps take the costs
+    // down from the top in order: after every step above a cost level, each kind has just the
+    // units that cost no more than that level, less the scientists taken by army-fleet ties
+    // above it. The balance only rises on the way, so the level where it reaches the floor is
+    // found by halving, and the few steps on that level are taken one by one.
+    const int floor = MinBalanceAmount();
+    auto units = [](int n) { return std::int64_t(std::max(n, 0)); };
+    const Pools start{units(eco.scientists()), units(eco.soldiers()), units(eco.ships())};
+    auto goOn = [&](const Pools& p) {
+        const int citizens = Num::clamp64(eco.citizens() + (start.scientists - p.scientists) +
+                                          (start.soldiers - p.soldiers) +
+                                          Economy::ShipCrew * (start.ships - p.ships));
+        const int sci = int(p.scientists), army = int(p.soldiers), fleet = int(p.ships);
+        if (c.BalanceWith(citizens, sci, army, fleet) >= floor)
+            return false;
+        return std::int64_t(Country::ScienceExpOf(sci)) + Country::ArmyExpOf(army) +
+                   Country::FleetExpOf(fleet) >
+               0;
+    };
+    Pools p = start;
+    // Steps of one kind, `length` at most, `at(j)` the pools after j of them: answers whether the
+    // balance reached the floor on the way (p then stands there).
+    auto run = [&](std::int64_t length, auto at) {
+        const std::int64_t j =
+            Num::firstWhere(0, length, [&](std::int64_t k) { return !goOn(at(k)); });
+        p = at(std::min(j, length));
+        return j <= length;
+    };
+    auto finish = [&] {
+        if (p.scientists < start.scientists)
+            eco.FireScientists(int(start.scientists - p.scientists));
+        if (p.soldiers < start.soldiers)
+            eco.FireSoldiers(int(start.soldiers - p.soldiers));
+        if (p.ships < start.ships)
+            eco.SellShips(int(start.ships - p.ships));
+    };
+
+    // At the 32-bit bound many counts cost the same: scientists go first, then soldiers and
+    // ships together with a scientist each, then whichever of the two is still at the bound.
+    const int below = Num::kMax - 1;
+    const Pools q = p;
+    const std::int64_t sciBelow = mostWithin(&Country::ScienceExpOf, q.scientists, below);
+    if (run(q.scientists - sciBelow, [&](std::int64_t j) {
+            return Pools{q.scientists - j, q.soldiers, q.ships};
+        }))
+        return finish();
+    const Pools r = p;
+    const std::int64_t armyBelow = mostWithin(&Country::ArmyExpOf, r.soldiers, below);
+    const std::int64_t fleetBelow = mostWithin(&Country::FleetExpOf, r.ships, below);
+    if (r.soldiers > armyBelow && r.ships > fleetBelow &&
+        run(std::min(r.soldiers - armyBelow, r.ships - fleetBelow), [&](std::int64_t j) {
+            return Pools{std::max<std::int64_t>(r.scientists - j, 0), r.soldiers - j, r.ships - j};
+        }))
+        return finish();
+    const Pools u = p;
+    if (run(u.soldiers - armyBelow,
+            [&](std::int64_t j) {
+                return Pools{u.scientists, u.soldiers - j, u.ships};
+            }) ||
+        run(u.ships - fleetBelow, [&](std::int64_t j) {
+            return Pools{u.scientists, armyBelow, u.ships - j};
+        }))
+        return finish();
+
+    // Below the bound every cost row rises strictly, so a level holds one step of each kind.
+    const Pools top = p;
+    std::vector<int> ties;
+    const int tieTop =
+        std::min(Country::ArmyExpOf(int(top.soldiers)), Country::FleetExpOf(int(top.ships)));
+    for (auto it = armyFleetTies().rbegin(); it != armyFleetTies().rend(); ++it)
+        if (*it <= tieTop)
+            ties.push_back(*it);
+    // The scientists left after the first k ties (highest first).
+    std::vector<std::int64_t> sciAfter{top.scientists};
+    for (int t : ties)
+        sciAfter.push_back(std::max<std::int64_t>(
+            mostWithin(&Country::ScienceExpOf, sciAfter.back(), t - 1) - 1, 0));
+    auto atLevel = [&](std::int64_t level) {
+        std::size_t k = 0;
+        while (k < ties.size() && ties[k] > level)
+            ++k;
+        return Pools{mostWithin(&Country::ScienceExpOf, sciAfter[k], level),
+                     mostWithin(&Country::ArmyExpOf, top.soldiers, level),
+                     mostWithin(&Country::FleetExpOf, top.ships, level)};
+    };
+    // The lowest level whose steps above it still leave the balance below the floor.
+    p = atLevel(Num::firstWhere(0, below, [&](std::int64_t l) { return goOn(atLevel(l)); }));
+    while (goOn(p)) {
+        const int sci = Country::ScienceExpOf(int(p.scientists));
+        const int army = Country::ArmyExpOf(int(p.soldiers));
+        const int fleet = Country::FleetExpOf(int(p.ships));
         if (sci >= army && sci >= fleet) {
-            done = eco.scientists() > 0 && eco.FireScientists(1);
+            --p.scientists;
         } else if (army > sci && army > fleet) {
-            done = eco.soldiers() > 0 && eco.FireSoldiers(1);
+            --p.soldiers;
         } else if (fleet > sci && fleet > army) {
-            done = eco.ships() > 0 && eco.SellShips(1);
+            --p.ships;
         } else {
-            done = false;
-            if (eco.scientists() > 0)
-                done = eco.FireScientists(1) || done;
-            if (eco.soldiers() > 0)
-                done = eco.FireSoldiers(1) || done;
-            if (eco.ships() > 0)
-                done = eco.SellShips(1) || done;
+            p.scientists = std::max<std::int64_t>(p.scientists - 1, 0);
+            --p.soldiers;
+            --p.ships;
         }
-        if (!done)
-            break;
     }
+    finish();
 }
 
 void AI::BuyTorvane()

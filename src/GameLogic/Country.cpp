@@ -24,6 +24,12 @@ double coeffOf(const Science* sci, ScienceBranch* Science::*branch, double start
     return sci ? (sci->*branch)->Coeff() : start;
 }
 
+// A harvest: limited both by the cells and by the citizens who work them.
+int harvestOf(int cells, int citizens, double agriculture)
+{
+    return Num::toInt(std::min(double(cells), citizens * agriculture) * agriculture);
+}
+
 } // namespace
 
 Country::Country(int id, World* world) : m_id(id), m_world(world)
@@ -135,38 +141,63 @@ void Country::renewScience()
 
 int Country::GrainInc() const
 {
-    const double a = coeffOf(sci, &Science::Agriculture, 1);
-    return Num::toInt(std::min(double(m_terr), eco->citizens() * a) * a);
+    return harvestOf(m_terr, eco->citizens(), coeffOf(sci, &Science::Agriculture, 1));
 }
 
 int Country::FishInc() const
 {
-    const double a = coeffOf(sci, &Science::Agriculture, 1);
-    return Num::toInt(std::min(double(m_seaTerr), eco->citizens() * a) * a);
+    return harvestOf(m_seaTerr, eco->citizens(), coeffOf(sci, &Science::Agriculture, 1));
 }
 
 int Country::MoneyInc() const
 {
+    return MoneyIncWith(eco->citizens());
+}
+
+int Country::MoneyIncWith(int citizens) const
+{
+    const double a = coeffOf(sci, &Science::Agriculture, 1);
+    const int grain = harvestOf(m_terr, citizens, a);
+    const int fish = harvestOf(m_seaTerr, citizens, a);
     const double m = coeffOf(sci, &Science::Monetary, 10);
-    return Num::toInt((double(GrainInc()) + FishInc()) * m);
+    return Num::toInt((double(grain) + fish) * m);
+}
+
+int Country::ScienceExpOf(int scientists)
+{
+    return Num::toInt(std::pow(double(scientists), 1.6));
+}
+int Country::ArmyExpOf(int soldiers)
+{
+    return Num::toInt(std::pow(double(soldiers), 1.8));
+}
+int Country::FleetExpOf(int ships)
+{
+    return Num::toInt(std::pow(15.0 * ships, 1.5));
 }
 
 int Country::ScienceExp() const
 {
-    return Num::toInt(std::pow(double(totalScientists()), 1.6));
+    return ScienceExpOf(totalScientists());
 }
 int Country::ArmyExp() const
 {
-    return Num::toInt(std::pow(double(totalSoldiers()), 1.8));
+    return ArmyExpOf(totalSoldiers());
 }
 int Country::FleetExp() const
 {
-    return Num::toInt(std::pow(15.0 * totalShips(), 1.5));
+    return FleetExpOf(totalShips());
 }
 
 int Country::Balance() const
 {
-    return Num::clamp64(std::int64_t(MoneyInc()) - ScienceExp() - ArmyExp() - FleetExp());
+    return BalanceWith(eco->citizens(), totalScientists(), totalSoldiers(), totalShips());
+}
+
+int Country::BalanceWith(int citizens, int scientists, int soldiers, int ships) const
+{
+    return Num::clamp64(std::int64_t(MoneyIncWith(citizens)) - ScienceExpOf(scientists) -
+                        ArmyExpOf(soldiers) - FleetExpOf(ships));
 }
 
 int Country::MaxPopulation() const
@@ -264,55 +295,7 @@ void Country::CalculateYear()
         log(EventKind::PopLimit);
     }
 
-    // Deficit: units go, one a pass, until the money covers the balance.
-    int deserted = 0, lostScientists = 0, soldShips = 0;
-    auto shortOfMoney = [this] { return std::int64_t(eco->money()) < -std::int64_t(Balance()); };
-    while (shortOfMoney()) {
-        if (eco->ships() > 0) {
-            eco->SellShips(1);
-            ++soldShips;
-            continue;
-        }
-        if (eco->soldiers() > 0) {
-            eco->setSoldiers(eco->soldiers() - 1);
-            ++deserted;
-            continue;
-        }
-        if (eco->scientists() > 0) {
-            eco->setScientists(eco->scientists() - 1);
-            ++lostScientists;
-            continue;
-        }
-        bool took = false;
-        for (WarlordInfo* w : m_warlords) {
-            if (w->Ships() > 0) {
-                w->setShips(w->Ships() - 1);
-                eco->setMoney(Num::add(eco->money(), Economy::ShipSalePrice));
-                eco->setCitizens(Num::add(eco->citizens(), Economy::ShipCrew));
-                ++soldShips;
-                took = true;
-                break;
-            }
-            if (w->Soldiers() > 0) {
-                w->setSoldiers(w->Soldiers() - 1);
-                ++deserted;
-                took = true;
-                break;
-            }
-        }
-        if (shortOfMoney() && sci) {
-            for (ScienceBranch* b : sci->branches) {
-                if (b->BusyMen() > 0) {
-                    b->setBusyMen(b->BusyMen() - 1);
-                    ++lostScientists;
-                    took = true;
-                    break;
-                }
-            }
-        }
-        if (!took)
-            break; // nothing left to give up: the balance can fall no further
-    }
+    const DeficitLosses lost = PayDeficit();
 
     eco->setMoney(Num::add(eco->money(), Balance()));
 
@@ -330,13 +313,136 @@ void Country::CalculateYear()
     paid(ScienceExp(), "To_Sci");
     paid(ArmyExp(), "To_Sol");
     paid(FleetExp(), "To_Ships");
-    auto lost = [&log](int count, EventKind kind, const char* what) {
+    auto logLost = [&log](int count, EventKind kind, const char* what) {
         if (count > 0)
             log(kind, {QString::number(count), QString::fromLatin1(what)});
     };
-    lost(deserted, EventKind::NoWage, "Soldiers_Deserted");
-    lost(lostScientists, EventKind::NoWage, "Scientists_Died");
-    lost(soldShips, EventKind::ShipsSold, "Ships_Sold");
+    logLost(lost.deserted, EventKind::NoWage, "Soldiers_Deserted");
+    logLost(lost.lostScientists, EventKind::NoWage, "Scientists_Died");
+    logLost(lost.soldShips, EventKind::ShipsSold, "Ships_Sold");
+}
+
+Country::DeficitLosses Country::PayDeficit()
+{
+    // The passes take the units in a fixed order: the free ships, soldiers and scientists, then
+    // the commanders' units (in list order, ships before soldiers), each such pass followed by a
+    // busy scientist (in branch order). Every unit taken leaves the money nearer to covering the
+    // balance (a unit less costs less; a ship sold brings money and citizens, who earn more), so
+    // the passes end at the first place in that order where the money covers the balance, and
+    // that place is found by halving the order, not by taking one unit at a time.
+    auto units = [](int n) { return std::int64_t(std::max(n, 0)); };
+    const std::int64_t freeShips = units(eco->ships()), freeSoldiers = units(eco->soldiers()),
+                       freeScientists = units(eco->scientists());
+    std::int64_t commanderUnits = 0, busyUnits = 0;
+    for (const WarlordInfo* w : m_warlords)
+        commanderUnits += units(w->Ships()) + units(w->Soldiers());
+    const std::vector<ScienceBranch*> noBranches;
+    const std::vector<ScienceBranch*>& branches = sci ? sci->branches : noBranches;
+    for (const ScienceBranch* b : branches)
+        busyUnits += units(b->BusyMen());
+
+    // How many units of each kind the first `passes` units of the order are.
+    struct Taken
+    {
+        std::int64_t freeShips = 0, freeSoldiers = 0, freeScientists = 0, commander = 0, busy = 0;
+    };
+    auto taken = [&](std::int64_t n) {
+        Taken t;
+        auto take = [&n](std::int64_t pool) {
+            const std::int64_t k = std::min(n, pool);
+            n -= k;
+            return k;
+        };
+        t.freeShips = take(freeShips);
+        t.freeSoldiers = take(freeSoldiers);
+        t.freeScientists = take(freeScientists);
+        // A commander's unit, then a busy scientist, pass after pass, until one of them runs out.
+        if (n <= 2 * std::min(commanderUnits, busyUnits)) {
+            t.commander = (n + 1) / 2;
+            t.busy = n / 2;
+        } else if (commanderUnits <= busyUnits) {
+            t.commander = commanderUnits;
+            t.busy = n - commanderUnits;
+        } else {
+            t.busy = busyUnits;
+            t.commander = n - busyUnits;
+        }
+        return t;
+    };
+
+    // The pools after `t`, as the passes would leave them.
+    struct Pools
+    {
+        int money, citizens, freeShips, freeSoldiers, freeScientists;
+        std::vector<int> ships, soldiers, busy;
+        std::int64_t shipsSold = 0, deserted = 0;
+    };
+    auto poolsAfter = [&](const Taken& t) {
+        Pools p{0,
+                0,
+                int(eco->ships() - t.freeShips),
+                int(eco->soldiers() - t.freeSoldiers),
+                int(eco->scientists() - t.freeScientists),
+                {},
+                {},
+                {}};
+        std::int64_t left = t.commander;
+        for (const WarlordInfo* w : m_warlords) {
+            const std::int64_t ships = std::min(left, units(w->Ships()));
+            left -= ships;
+            const std::int64_t soldiers = std::min(left, units(w->Soldiers()));
+            left -= soldiers;
+            p.ships.push_back(int(w->Ships() - ships));
+            p.soldiers.push_back(int(w->Soldiers() - soldiers));
+            p.shipsSold += ships;
+            p.deserted += soldiers;
+        }
+        left = t.busy;
+        for (const ScienceBranch* b : branches) {
+            const std::int64_t k = std::min(left, units(b->BusyMen()));
+            left -= k;
+            p.busy.push_back(int(b->BusyMen() - k));
+        }
+        p.shipsSold += t.freeShips;
+        p.deserted += t.freeSoldiers;
+        p.money = Num::clamp64(eco->money() + Economy::ShipSalePrice * p.shipsSold);
+        p.citizens = Num::clamp64(eco->citizens() + Economy::ShipCrew * p.shipsSold);
+        return p;
+    };
+    auto covered = [&](const Pools& p) {
+        int ships = p.freeShips, soldiers = p.freeSoldiers, busy = 0;
+        for (std::size_t i = 0; i < p.ships.size(); ++i) {
+            ships = Num::add(ships, p.ships[i]);
+            soldiers = Num::add(soldiers, p.soldiers[i]);
+        }
+        for (int b : p.busy)
+            busy = Num::add(busy, b);
+        const int scientists = sci ? Num::add(p.freeScientists, busy) : p.freeScientists;
+        return std::int64_t(p.money) >=
+               -std::int64_t(BalanceWith(p.citizens, scientists, soldiers, ships));
+    };
+
+    const std::int64_t all = freeShips + freeSoldiers + freeScientists + commanderUnits + busyUnits;
+    // Once no unit is left, the balance can fall no further: the passes stop there.
+    const std::int64_t passes = std::min(
+        Num::firstWhere(0, all, [&](std::int64_t n) { return covered(poolsAfter(taken(n))); }),
+        all);
+    const Taken t = taken(passes);
+    const Pools p = poolsAfter(t);
+
+    eco->setMoney(p.money);
+    eco->setCitizens(p.citizens);
+    eco->setShips(p.freeShips);
+    eco->setSoldiers(p.freeSoldiers);
+    eco->setScientists(p.freeScientists);
+    for (qsizetype i = 0; i < m_warlords.size(); ++i) {
+        m_warlords[i]->setShips(p.ships[std::size_t(i)]);
+        m_warlords[i]->setSoldiers(p.soldiers[std::size_t(i)]);
+    }
+    for (std::size_t i = 0; i < branches.size(); ++i)
+        branches[i]->setBusyMen(p.busy[i]);
+    return {Num::clamp64(p.deserted), Num::clamp64(t.freeScientists + t.busy),
+            Num::clamp64(p.shipsSold)};
 }
 
 void Country::UpdateNeighbors(const World& world)
@@ -346,6 +452,26 @@ void Country::UpdateNeighbors(const World& world)
     if (Border) {
         static constexpr int dx[4] = {1, -1, 0, 0};
         static constexpr int dy[4] = {0, 0, 1, -1};
+        // The ids listed so far, one bit each (ids outside 0..63 are searched for in the list).
+        struct Listed
+        {
+            std::vector<int>& ids;
+            std::uint64_t bits = 0;
+            void add(int id)
+            {
+                if (id >= 0 && id < 64) {
+                    if (bits & (std::uint64_t(1) << id))
+                        return;
+                    bits |= std::uint64_t(1) << id;
+                } else if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+                    return;
+                }
+                ids.push_back(id);
+            }
+        };
+        Listed land{Neighbors}, sea{SeaNeighbors};
+        if (m_id >= 0 && m_id < 64)
+            land.bits = sea.bits = std::uint64_t(1) << m_id;
         for (int cell : Border->cells()) {
             const QPoint p = world._matrix[std::size_t(cell)].point;
             for (int k = 0; k < 4; ++k) {
@@ -353,9 +479,7 @@ void Country::UpdateNeighbors(const World& world)
                 if (!world.inside(nx, ny))
                     continue;
                 const PointState& n = world.matr(nx, ny);
-                std::vector<int>& list = n.isSeaPoint ? SeaNeighbors : Neighbors;
-                if (std::find(list.begin(), list.end(), n.CurOwner) == list.end())
-                    list.push_back(n.CurOwner);
+                (n.isSeaPoint ? sea : land).add(n.CurOwner);
             }
         }
     }

@@ -101,6 +101,13 @@ public:
     int ArmyExp() const;
     int FleetExp() const;
     int Balance() const;
+    // The same figures for other pools than the country's own: the money earned with that many
+    // citizens, the yearly cost of that many units, and the balance of such a country.
+    int MoneyIncWith(int citizens) const;
+    static int ScienceExpOf(int scientists);
+    static int ArmyExpOf(int soldiers);
+    static int FleetExpOf(int ships);
+    int BalanceWith(int citizens, int scientists, int soldiers, int ships) const;
     int MaxPopulation() const;
     int PeopleInc() const;
     int totalSoldiers() const;
@@ -111,6 +118,17 @@ public:
     void init();
     void WarlordsAging();
     void CalculateYear();
+    // The deficit step of the yearly settlement: while the money does not cover a negative
+    // balance, units go, one a pass (free ships are sold, then free soldiers desert, free
+    // scientists are lost, and last the commanders give up units, each such pass also taking a
+    // busy scientist while the money is still short). Answers what went.
+    struct DeficitLosses
+    {
+        int deserted = 0;
+        int lostScientists = 0;
+        int soldShips = 0;
+    };
+    DeficitLosses PayDeficit();
     void UpdateNeighbors(const World& world);
     WarlordInfo* BuyWarLord(int id, int age, int skill, int speed,
                             const QString& name = QStringLiteral("AIgen"));

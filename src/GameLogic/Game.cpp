@@ -211,6 +211,7 @@ SaveGameData Game::getSaveData()
     r.CurTurn = m_curTurn;
     r.CurYear = m_curYear;
     r.SaveCount = m_saveCount;
+    r.PlayersNum = m_playersNum;
     r.countries.append(QJsonValue());
     for (int id = 1; id <= w.countriesNum(); ++id)
         r.countries.append(w.Countries[std::size_t(id)]->ExportCountry());
@@ -234,6 +235,7 @@ bool Game::loadGame(const SaveGameData& record, QString* why)
     setCurTurn(record.CurTurn);
     setCurYear(record.CurYear);
     setSaveCount(record.SaveCount);
+    setPlayersNum(record.PlayersNum);
     CalcTerrAmount();
     m_world->CalcBorders();
     for (int id = 1; id <= record.CountriesNum; ++id) {

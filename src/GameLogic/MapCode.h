@@ -15,7 +15,8 @@
 namespace MapCode {
 
 constexpr int MaxCountries = 20;
-constexpr int MaxSize = 1024;
+// The largest side of a world: the renderer's 900-pixel picture gives every cell a pixel at least.
+constexpr int MaxSize = 900;
 constexpr int SeaFlag = 128;
 
 // One cell as both codes see it.

@@ -53,7 +53,7 @@ void ScienceBranch::Develop()
 {
     m_progress = Num::add(m_progress, m_busyMen);
     const int cost = ToNextLevel();
-    if (m_progress < cost) {
+    if (m_progress < cost || m_curLevel >= MaxLevel) {
         Q_EMIT changed();
         return;
     }

@@ -23,6 +23,10 @@ public:
     ScienceBranch(Science* owner, const QString& name, const QString& icon, double coeff,
                   double coeffGrowth, int originalTNL);
 
+    // A branch rises no further than this. A level takes a year at least, so no game reaches it
+    // in under a thousand years; the coefficients stay well inside what a double holds.
+    static constexpr int MaxLevel = 1000;
+
     const QString& Name() const { return m_name; }
     const QString& icon() const { return m_icon; }
     int CurLevel() const { return m_curLevel; }
@@ -41,7 +45,8 @@ public:
     // Scientists that would complete the level in one year.
     int NeedMen() const;
 
-    // The yearly step: progress by the scientists at work, at most one level a year.
+    // The yearly step: progress by the scientists at work, at most one level a year, up to
+    // MaxLevel.
     void Develop();
 
     // BranchInfoText: level, progress and scientists joined by ",".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/Country.h"
+#include "GameLogic/Game.h"
 
 #include <QTimer>
 
@@ -64,14 +65,15 @@ void World::CreateEmptyWorldWithCountries(int size, int countriesNum)
 
 bool World::IsBorderPoint(int c, int x, int y) const
 {
-    if (!inside(x, y) || matr(x, y).CurOwner != c)
+    if (!inside(x, y))
         return false;
-    for (int k = 0; k < 4; ++k) {
-        const int nx = x + kTryDx[k], ny = y + kTryDy[k];
-        if (inside(nx, ny) && matr(nx, ny).CurOwner != c)
-            return true;
-    }
-    return false;
+    const PointState* cell = &matr(x, y);
+    if (cell->CurOwner != c)
+        return false;
+    const std::ptrdiff_t row = m_size;
+    return (x + 1 < m_size && cell[1].CurOwner != c) ||
+           (y + 1 < m_size && cell[row].CurOwner != c) || (x > 0 && cell[-1].CurOwner != c) ||
+           (y > 0 && cell[-row].CurOwner != c);
 }
 
 void World::addBorder(int cell)
@@ -104,32 +106,41 @@ void World::CatchPoint(int attacker, int victim, int x, int y)
     PointState& cell = matr(x, y);
     cell.CurOwner = attacker;
     cell.lastOwner = victim;
-    if (IsBorderPoint(attacker, x, y))
-        Borders[std::size_t(attacker)]->add(indexOf(x, y));
-    if (victim != 0) {
-        Borders[std::size_t(victim)]->remove(indexOf(x, y));
-        CheckForBorder(victim, x, y);
-    }
-}
-
-void World::CheckForBorder(int victim, int x, int y)
-{
+    // One look at the four sides answers both whether the cell now borders another than the
+    // attacker and which sides the victim still holds (in the order they rejoin its list).
     static constexpr int dx[4] = {-1, 1, 0, 0};
     static constexpr int dy[4] = {0, 0, -1, 1};
-    BorderList& list = *Borders[std::size_t(victim)];
+    bool border = false;
+    int held[4];
+    int heldCount = 0;
     for (int k = 0; k < 4; ++k) {
         const int nx = x + dx[k], ny = y + dy[k];
-        if (inside(nx, ny) && matr(nx, ny).CurOwner == victim)
-            list.add(indexOf(nx, ny));
+        if (!inside(nx, ny))
+            continue;
+        const int owner = matr(nx, ny).CurOwner;
+        border = border || owner != attacker;
+        if (owner == victim)
+            held[heldCount++] = indexOf(nx, ny);
+    }
+    if (border)
+        Borders[std::size_t(attacker)]->add(indexOf(x, y));
+    if (victim != 0) {
+        BorderList& list = *Borders[std::size_t(victim)];
+        list.remove(indexOf(x, y));
+        for (int i = 0; i < heldCount; ++i)
+            list.add(held[i]);
     }
 }
 
-void World::CheckBorderPoint(int c, std::size_t pos)
+void World::CheckBorderPoint(int c)
 {
     BorderList& list = *Borders[std::size_t(c)];
-    const QPoint p = _matrix[std::size_t(list.at(pos))].point;
+    if (list.walkPastEnd())
+        return;
+    const int cell = list.current();
+    const QPoint p = _matrix[std::size_t(cell)].point;
     if (!IsBorderPoint(c, p.x(), p.y()))
-        list.removeAt(pos);
+        list.remove(cell);
 }
 
 int World::TakeArea(int attacker, int victim, int amount, bool sea)
@@ -142,23 +153,42 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
     Country* vic = Countries[std::size_t(victim)];
     // A listed cell whose four tries all fail has no neighbour left to take in this capture (cells
     // only pass from the victim to the attacker), and the border test that follows leaves it for
-    // good: later passes walk over it without looking again.
-    if (m_inert.size() != _matrix.size())
-        m_inert.assign(_matrix.size(), 0);
-    if (++m_inertEpoch == 0) {
-        std::fill(m_inert.begin(), m_inert.end(), 0);
-        m_inertEpoch = 1;
-    }
+    // good: it is marked spent and later passes walk past it without looking again.
     int captured = 0;
+    // The list keeps the walk's place while captures change it (see BorderList).
+    struct CaptureEnd
+    {
+        BorderList& list;
+        ~CaptureEnd() { list.endCapture(); }
+    } captureEnd{list};
+    list.beginCapture();
+    // The counts change once, by all that was taken.
+    struct Counts
+    {
+        Country* att;
+        Country* vic;
+        bool sea;
+        const int& captured;
+        ~Counts()
+        {
+            if (sea) {
+                att->addSeaTerr(captured);
+                vic->addSeaTerr(-captured);
+            } else {
+                att->addTerr(captured);
+                vic->addTerr(-captured);
+            }
+        }
+    } counts{att, vic, sea, captured};
     for (;;) {
         int taken = 0;
-        // Downward walk: removals at position i leave the positions below it unchanged.
-        for (std::size_t i = list.size(); i-- > 0 && captured < amount;) {
-            if (m_inert[std::size_t(list.at(i))] == m_inertEpoch)
-                continue;
+        // Downward walk: entries are removed only where the walk stands (or in front of it when a
+        // country takes from itself) and added at the end, so the entries below stay as they are.
+        for (bool more = list.beginWalk(); more && captured < amount; more = list.stepDown()) {
             bool tookHere = false;
+            // The cell the walk stands on changes only with a capture.
+            QPoint p = _matrix[std::size_t(list.current())].point;
             for (int k = 0; k < 4; ++k) {
-                const QPoint p = _matrix[std::size_t(list.at(i))].point;
                 const int tx = p.x() + kTryDx[k], ty = p.y() + kTryDy[k];
                 if (!inside(tx, ty))
                     continue;
@@ -166,23 +196,17 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                 if (target.CurOwner != victim || target.isSeaPoint != sea)
                     continue;
                 CatchPoint(attacker, victim, tx, ty);
-                CheckBorderPoint(attacker, i);
+                CheckBorderPoint(attacker);
                 tookHere = true;
                 ++captured;
                 ++taken;
-                if (sea) {
-                    att->addSeaTerr(1);
-                    vic->addSeaTerr(-1);
-                } else {
-                    att->addTerr(1);
-                    vic->addTerr(-1);
-                }
-                if (captured >= amount || i >= list.size())
+                if (captured >= amount || list.walkPastEnd())
                     return captured;
+                p = _matrix[std::size_t(list.current())].point;
             }
             if (!tookHere && victim != attacker)
-                m_inert[std::size_t(list.at(i))] = m_inertEpoch;
-            CheckBorderPoint(attacker, i);
+                list.markSpent();
+            CheckBorderPoint(attacker);
         }
         if (taken == 0 || captured >= amount)
             return captured;
@@ -283,6 +307,9 @@ bool World::UpdateWorldOnline(const QByteArray& compressed)
 
 void World::pushHistory()
 {
-    QTimer::singleShot(HistoryDelayMs, this,
-                       [this] { history.append(EncodeMapForOnline(*this, false)); });
+    const int year = m_game ? m_game->curYear() : 0;
+    QTimer::singleShot(HistoryDelayMs, this, [this, year] {
+        history.append(EncodeMapForOnline(*this, false));
+        historyYears.append(year);
+    });
 }

@@ -60,6 +60,8 @@ public:
     // no pictures); empty when the next drawing must be made afresh.
     QVariant drawRes;
     QList<QByteArray> history;
+    // The year each snapshot of history shows, in step with it.
+    QList<int> historyYears;
 
     // Map codes. The decoders check their input and change nothing when it is refused.
     static QString EncodeMap(const World& world);
@@ -70,7 +72,8 @@ public:
                                                     int size);
     bool UpdateWorldOnline(const QByteArray& compressed);
 
-    // Takes the map snapshot of the year 300 ms from now (the timer dies with the world).
+    // Takes the map snapshot of the year 300 ms from now, named by the game's year now (the timer
+    // dies with the world).
     void pushHistory();
     static constexpr int HistoryDelayMs = 300;
 
@@ -79,15 +82,13 @@ private:
     void setCells(const std::vector<MapCode::Cell>& cells);
 
     void CatchPoint(int attacker, int victim, int x, int y);
-    void CheckBorderPoint(int c, std::size_t pos);
-    void CheckForBorder(int victim, int x, int y);
+    // Drops the cell the walk over c's list stands on from the list when it is no longer a border
+    // cell.
+    void CheckBorderPoint(int c);
     void addBorder(int cell);
     void deleteCountries();
 
     Game* m_game = nullptr;
     int m_size = 0;
     int m_countriesNum = 0;
-    // Scratch of TakeArea: cells that can take nothing more in the running capture.
-    std::vector<std::uint32_t> m_inert;
-    std::uint32_t m_inertEpoch = 0;
 };

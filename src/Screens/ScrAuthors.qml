@@ -17,7 +17,7 @@ ScrAuthorsBase {
         }
         BtnIcon {
             objectName: "backBut"
-            icon: "\ue806"
+            icon: Glyphs.back
             anchors { left: parent.left; top: parent.top; margins: 10 }
             onClicked: KavoGlobal.goBack()
         }

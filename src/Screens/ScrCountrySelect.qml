@@ -90,7 +90,7 @@ ScrCountrySelectBase {
                         height: 48
                         BtnIcon {
                             objectName: "prevBtn"
-                            icon: "\ue806"
+                            icon: Glyphs.back
                             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                             onClicked: scr.prevCountry()
                         }
@@ -117,7 +117,7 @@ ScrCountrySelectBase {
                         }
                         BtnIcon {
                             objectName: "nextBtn"
-                            icon: "\ue806"
+                            icon: Glyphs.back
                             rotation: 180
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             onClicked: scr.nextCountry()
@@ -141,7 +141,7 @@ ScrCountrySelectBase {
                         BtnIcon {
                             id: refreshBtn
                             objectName: "refreshBtn"
-                            icon: "\ue80b"
+                            icon: Glyphs.busy
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             onClicked: scr.refreshRulerName()
                         }

@@ -36,6 +36,19 @@ TurnClock& shared()
     return c;
 }
 
+// Whether the board must be hidden between turns: more than one person plays on the device and
+// more than one of their countries still lives.
+bool needsCover(const Game& g)
+{
+    if (g.playersNum() <= 1 || !g.world())
+        return false;
+    int living = 0;
+    for (const Country* c : g.world()->Countries)
+        if (c->ID() > 0 && !c->IsRuledByAI() && !c->IsDead())
+            ++living;
+    return living > 1;
+}
+
 } // namespace
 
 ScrGame::ScrGame(QQuickItem* parent) : BaseScreen(parent)
@@ -260,7 +273,7 @@ void ScrGame::onNextTurn()
         m_neibList->setCntr(g->curCountry());
     if (m_mainMap)
         m_mainMap->setWorld(g->world());
-    setCover(g->playersNum() > 1);
+    setCover(needsCover(*g));
     shared().turnTimer = now();
 }
 

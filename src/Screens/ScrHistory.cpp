@@ -31,6 +31,18 @@ int ScrHistory::yearsNum() const
     return list ? int(list->size()) : 0;
 }
 
+QString ScrHistory::yearText() const
+{
+    const Game* game = Kavo::game();
+    const World* world = game ? game->world() : nullptr;
+    const int index = int(m_curYear);
+    if (!world || index < 0 || index >= world->history.size())
+        return QString();
+    // A snapshot stored without its year (none of the game's own) keeps its place in the list.
+    return QString::number(index < world->historyYears.size() ? world->historyYears.at(index)
+                                                              : index + 1);
+}
+
 bool ScrHistory::hasChart() const
 {
     const Game* game = Kavo::game();

@@ -16,6 +16,7 @@ class ScrHistory : public BaseScreen
     Q_PROPERTY(double curYear READ curYear NOTIFY yearChanged)
     Q_PROPERTY(double drawedYear READ drawedYear NOTIFY yearChanged)
     Q_PROPERTY(int yearsNum READ yearsNum NOTIFY yearsNumChanged)
+    Q_PROPERTY(QString yearText READ yearText NOTIFY yearChanged)
     Q_PROPERTY(bool hasChart READ hasChart CONSTANT)
 
 public:
@@ -26,6 +27,9 @@ public:
     double drawedYear() const { return m_drawedYear; }
     // The snapshots stored so far; read again at every change of the year.
     int yearsNum() const;
+    // The game year of the chosen snapshot (a loaded game's first one is the year after the
+    // load); empty with no snapshot.
+    QString yearText() const;
     // Only a game that kept statistics has a chart to show.
     bool hasChart() const;
 

@@ -53,6 +53,7 @@ ScrHistoryBase {
                     snapMode: T.Slider.SnapAlways
                     enabled: screen.yearsNum > 1
                     slText: qsTrId("GS_Year").arg("").trim()
+                    valueText: screen.yearText
                     onValueChanged: screen.changeYear(value)
                 }
             }

@@ -29,7 +29,7 @@ ScrRatingsBase {
         BtnIcon {
             id: back
             objectName: "backBut"
-            icon: "\ue806"
+            icon: Glyphs.back
             anchors { left: parent.left; leftMargin: 10; verticalCenter: heading.verticalCenter }
             onClicked: KavoGlobal.goBack()
         }
@@ -115,7 +115,7 @@ ScrRatingsBase {
                     id: outcome
                     objectName: "outcome"
                     anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                    text: row.modelData.victory ? "\ue807" : "\ue802"
+                    text: row.modelData.victory ? Glyphs.gain : Glyphs.loss
                     color: row.modelData.victory ? "#ffd54f" : "#ef9a9a"
                     font { family: "TorvaneIcons"; pixelSize: 22 }
                 }

@@ -28,7 +28,7 @@ ScrRulesBase {
         BtnIcon {
             id: back
             objectName: "backBut"
-            icon: "\ue806"
+            icon: Glyphs.back
             anchors { left: parent.left; leftMargin: 10; verticalCenter: iconsGroup.verticalCenter }
             onClicked: KavoGlobal.goBack()
         }
@@ -46,19 +46,19 @@ ScrRulesBase {
                 section: "bd"; isSelected: screen.state === "bd"
                 x: 0 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("bd") }
-            RulesSection { id: eco; objectName: "eco"; img: "\ue804"
+            RulesSection { id: eco; objectName: "eco"; img: Glyphs.money
                 section: "eco"; isSelected: screen.state === "eco"
                 x: 1 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("eco") }
-            RulesSection { id: sci; objectName: "sci"; img: "\ue816"
+            RulesSection { id: sci; objectName: "sci"; img: Glyphs.science
                 section: "sci"; isSelected: screen.state === "sci"
                 x: 2 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("sci") }
-            RulesSection { id: war; objectName: "war"; img: "\ue810"
+            RulesSection { id: war; objectName: "war"; img: Glyphs.attack
                 section: "war"; isSelected: screen.state === "war"
                 x: 3 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("war") }
-            RulesSection { id: tor; objectName: "tor"; img: "\ue81a"
+            RulesSection { id: tor; objectName: "tor"; img: Glyphs.hire
                 section: "tor"; isSelected: screen.state === "tor"
                 x: 4 * (iconsGroup.tileSize + 8); width: iconsGroup.tileSize; height: width
                 onPressed: screen.section_clickHandler("tor") }

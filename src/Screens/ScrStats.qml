@@ -35,7 +35,7 @@ ScrStatsBase {
             BtnIcon {
                 id: back
                 objectName: "backBut"
-                icon: "\ue806"
+                icon: Glyphs.back
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 onClicked: KavoGlobal.goBack()
             }

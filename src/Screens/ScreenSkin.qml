@@ -34,7 +34,7 @@ Item {
         BtnIcon {
             id: backBtn
             objectName: "backBtn"
-            icon: "\ue806"
+            icon: Glyphs.back
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             onClicked: KavoGlobal.goBack()
         }

@@ -5,7 +5,7 @@ import Torvane
 Item {
     id: btn
 
-    property string icon: "\ue802"
+    property string icon: Glyphs.loss
     property real iconOffsetX: 0
     property real iconOffsetY: 0
     property int iconSize: 24

@@ -10,6 +10,8 @@ T.Slider {
     objectName: "FatHSlider"
 
     property string slText: ""
+    // What the label at the right shows: the value, unless a slider names its values otherwise.
+    property string valueText: Math.round(value)
     signal trackDragged(real value)
     signal trackDragFinished(real value)
 
@@ -130,7 +132,7 @@ T.Slider {
         anchors { right: parent.right; rightMargin: 12; top: parent.top }
         height: bg.textHeight
         verticalAlignment: Text.AlignVCenter
-        text: Math.round(control.value)
+        text: control.valueText
         color: Colors.c50
         style: Text.Outline
         styleColor: Colors.c900

@@ -11,7 +11,7 @@ Item {
         id: icn
         objectName: "icn"
         anchors.centerIn: parent
-        text: "\ue80b"
+        text: Glyphs.busy
         color: Colors.c100
         font { family: "TorvaneIcons"; pixelSize: 32 }
     }

@@ -22,7 +22,7 @@ SoundBtnBase {
                 spacing: 4
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "\ue80a"
+                    text: Glyphs.music
                     color: label.color
                     font { family: "TorvaneIcons"; pixelSize: 18 }
                 }

@@ -12,6 +12,8 @@
 
 #include <QMetaType>
 
+#include <algorithm>
+
 namespace {
 
 bool is(const QVariant& v, QMetaType::Type type)
@@ -86,6 +88,8 @@ bool apply(Game& game, const QVariantList& v)
             auto* w = new WarlordInfo(own);
             w->setInfo(line);
             own->appendWarlord(w);
+            // A commander hired on the device next takes a number the room has not given.
+            own->setLastWl_ID(std::max(own->LastWl_ID(), w->ID()));
         } else if (line.startsWith(QLatin1Char('n')))
             addNeighbour(*own, *world, line);
     }

@@ -1,9 +1,11 @@
 #include "rooms/GameRoom.h"
 
 #include "GameLogic/MapCode.h"
+
 #include "rooms/RoomDirectory.h"
 #include "rooms/RoomLog.h"
 #include "rooms/RoomsSettings.h"
+#include <QJsonArray>
 
 namespace {
 
@@ -283,6 +285,68 @@ void GameRoom::nextTurn(const char* why)
     handOn(m_resolver->resolveYear());
 }
 
+QJsonObject GameRoom::state() const
+{
+    QJsonArray seats;
+    for (const Seat& s : m_seats)
+        if (s.country)
+            seats.append(QJsonObject{{"nick", s.nick},
+                                     {"deviceId", s.deviceId},
+                                     {"country", s.country},
+                                     {"lost", s.lost}});
+    QJsonObject entry;
+    if (const auto room = m_host.directory().room(m_id))
+        entry = QJsonObject{{"visible", room->visible},
+                            {"data", QJsonObject::fromVariantMap(room->data)}};
+    return QJsonObject{
+        {"id", m_id},
+        {"creator", m_creator},
+        {"year", m_year},
+        {"map", QJsonObject{{"bytes", QString::fromLatin1(m_map ? m_map->bytes.toBase64() : "")},
+                            {"countries", m_map ? m_map->countries : 0},
+                            {"size", m_map ? m_map->size : 0}}},
+        {"seats", seats},
+        {"entry", entry},
+        {"game", m_resolver->state()},
+    };
+}
+
+std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o,
+                                            std::unique_ptr<TurnResolver> resolver)
+{
+    const QString id = o.value(QLatin1String("id")).toString();
+    const QJsonObject map = o.value(QLatin1String("map")).toObject();
+    const QByteArray bytes =
+        QByteArray::fromBase64(map.value(QLatin1String("bytes")).toString().toLatin1(),
+                               QByteArray::AbortOnBase64DecodingErrors);
+    const int countries = map.value(QLatin1String("countries")).toInt();
+    const int size = map.value(QLatin1String("size")).toInt();
+    if (id.isEmpty() || !resolver || !MapCode::decodeCompressed(bytes, size, countries) ||
+        !resolver->restore(o.value(QLatin1String("game")).toObject()))
+        return nullptr;
+    auto room = std::make_unique<GameRoom>(host, id, o.value(QLatin1String("creator")).toString(),
+                                           std::move(resolver));
+    room->m_map = Map{bytes, countries, size};
+    room->m_started = true;
+    room->m_year = o.value(QLatin1String("year")).toInt();
+    for (const QJsonValue& v : o.value(QLatin1String("seats")).toArray()) {
+        const QJsonObject s = v.toObject();
+        const int country = s.value(QLatin1String("country")).toInt();
+        if (country < 1 || country > countries)
+            return nullptr;
+        room->m_seats.push_back(Seat{{},
+                                     s.value(QLatin1String("nick")).toString(),
+                                     s.value(QLatin1String("deviceId")).toString(),
+                                     country,
+                                     false,
+                                     s.value(QLatin1String("lost")).toBool()});
+        room->m_resolver->setPlayerPresent(country, false);
+    }
+    if (room->m_seats.empty())
+        return nullptr;
+    return room;
+}
+
 void GameRoom::handOn(const TurnResolver::Year& year)
 {
     m_year = year.year;
@@ -311,8 +375,10 @@ void GameRoom::handOn(const TurnResolver::Year& year)
     }
     if (m_over) {
         qCInfo(lcRooms, "game %s: over in year %d", qPrintable(m_id), m_year);
+        m_host.gameOver(m_id);
         return;
     }
+    m_host.gameAdvanced(m_id);
     const std::vector<Seat> seats = m_seats;
     for (const Seat& s : seats) {
         const auto turn = year.turns.find(s.country);

@@ -31,6 +31,13 @@ public:
     // The country a user plays, 0 for none.
     int countryOf(const QString& userId) const;
 
+    // A started game's room as it stands (its players all away once taken up again), and a room
+    // taken up from it by a restarted service; null when the state does not read or its game does
+    // not load.
+    QJsonObject state() const;
+    static std::unique_ptr<GameRoom> restore(RoomHost& host, const QJsonObject& state,
+                                             std::unique_ptr<TurnResolver> resolver);
+
 private:
     // A user in the room, or a player who is away (member.id 0) and keeps his country.
     struct Seat

@@ -1,6 +1,7 @@
 #include "rooms/ModelResolver.h"
 
 #include "GameLogic/Country.h"
+#include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/World.h"
 #include "rooms/RoomGame.h"
 
@@ -65,4 +66,25 @@ TurnResolver::Year ModelResolver::year()
     y.over = m_game->ended();
     y.winner = y.over ? m_game->winner() : 0;
     return y;
+}
+
+QJsonObject ModelResolver::state()
+{
+    return m_game ? QJsonObject{{"record", m_game->save().exportData()}} : QJsonObject();
+}
+
+bool ModelResolver::restore(const QJsonObject& state)
+{
+    const SaveGameData record(state.value(QLatin1String("record")).toObject());
+    m_game = RoomGame::restore(record, std::random_device{}());
+    if (!m_game)
+        return false;
+    m_away = m_game->playerCountries();
+    // What each returning player is shown: his country as it stands.
+    m_turns.clear();
+    const World& w = *m_game->game().world();
+    for (int c : m_game->playerCountries())
+        if (!w.country(c)->IsDead())
+            m_turns[c] = m_game->turnFor(c);
+    return true;
 }

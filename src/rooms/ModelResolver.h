@@ -20,6 +20,8 @@ public:
     void setPlayerPresent(int country, bool present) override;
     Year resolveYear() override;
     QVariantList currentTurn(int country) const override;
+    QJsonObject state() override;
+    bool restore(const QJsonObject& state) override;
 
 private:
     Year year();

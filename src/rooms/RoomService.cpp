@@ -6,7 +6,13 @@
 #include "rooms/ModelResolver.h"
 #include "rooms/RoomLog.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcRooms, "torvane.rooms", QtInfoMsg)
 
@@ -48,6 +54,71 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
     m_hall = hall.get();
     m_rooms[HallId] = std::move(hall);
     m_directory->putRoom({HallId, HallType, true, {}, 0});
+    takeUpGames();
+}
+
+QString RoomService::stateFile(const QString& roomId) const
+{
+    return QDir(m_settings.dataDir)
+        .filePath(QStringLiteral("game-%1.json").arg(QString::fromLatin1(roomId.toUtf8().toHex())));
+}
+
+void RoomService::gameAdvanced(const QString& roomId)
+{
+    auto* r = dynamic_cast<GameRoom*>(room(roomId));
+    if (m_settings.dataDir.isEmpty() || !r)
+        return;
+    const QJsonObject state = r->state();
+    if (state.value(QLatin1String("game")).toObject().isEmpty())
+        return; // a game with nothing worth keeping
+    QSaveFile f(stateFile(roomId));
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(QJsonDocument(state).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
+        qCWarning(lcRooms, "game %s: its state could not be written: %s", qPrintable(roomId),
+                  qPrintable(f.errorString()));
+}
+
+void RoomService::gameOver(const QString& roomId)
+{
+    if (!m_settings.dataDir.isEmpty())
+        QFile::remove(stateFile(roomId));
+}
+
+void RoomService::takeUpGames()
+{
+    if (m_settings.dataDir.isEmpty())
+        return;
+    const QDir dir(m_settings.dataDir);
+    for (const QString& name : dir.entryList({QStringLiteral("game-*.json")}, QDir::Files)) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        std::unique_ptr<GameRoom> r;
+        if (f.open(QIODevice::ReadOnly) && f.size() <= 64 * 1024 * 1024) {
+            const QJsonObject state = QJsonDocument::fromJson(f.readAll()).object();
+            RoomHost& host = *this;
+            r = GameRoom::restore(host, state, m_resolvers());
+            // The file must be the room's own: the id it holds names this file.
+            if (r && (stateFile(r->id()) != path || room(r->id())))
+                r.reset();
+            if (r) {
+                const QJsonObject entry = state.value(QLatin1String("entry")).toObject();
+                m_directory->putRoom(
+                    {r->id(), GameType, entry.value(QLatin1String("visible")).toBool(true),
+                     entry.value(QLatin1String("data")).toObject().toVariantMap(), 0});
+                qCInfo(lcRooms, "game %s: taken up again in year %d", qPrintable(r->id()),
+                       r->year());
+                m_rooms[r->id()] = std::move(r);
+                continue;
+            }
+        }
+        f.close();
+        // A state that does not read is set aside, never lost, and the service goes on without it.
+        const QString aside =
+            path + QStringLiteral(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+        QFile::rename(path, aside);
+        qCWarning(lcRooms, "%s does not read as a game room's state: set aside as %s",
+                  qPrintable(name), qPrintable(QFileInfo(aside).fileName()));
+    }
 }
 
 RoomService::~RoomService() = default;
@@ -77,7 +148,7 @@ void RoomService::peerFrame(PeerLink* link, const QByteArray& bytes)
         if (bytes.size() > m_settings.frameCap) {
             qCWarning(lcRooms, "closing %s: a frame of %lld bytes", qPrintable(who),
                       qlonglong(bytes.size()));
-            s.closing = true;
+            close(s);
         } else if (const auto frame = ServiceFrame::decodeToService(bytes)) {
             handle(s, *frame);
         } else {
@@ -292,7 +363,7 @@ void RoomService::reply(Session& s, const ServiceFrame::ToClient& frame)
     if (s.link->pendingBytes() > m_settings.sendQueueCap) {
         qCWarning(lcRooms, "closing %s: it does not read what it is sent",
                   qPrintable(s.userId.isEmpty() ? QStringLiteral("a client") : s.userId));
-        s.closing = true;
+        close(s);
     }
 }
 
@@ -357,19 +428,24 @@ void RoomService::finishClosing()
     if (m_depth > 0)
         return;
     Depth depth(m_depth);
-    // Dropping one session tells its rooms, which may find another reader too slow.
-    for (int round = 0; round < 1000; ++round) {
-        std::vector<PeerLink*> closing;
-        for (const auto& [link, s] : m_sessions)
-            if (s->closing)
-                closing.push_back(link);
-        if (closing.empty())
-            return;
-        for (PeerLink* link : closing) {
-            link->closeLink();
-            dropSession(link);
-        }
+    // Dropping one session tells its rooms, which may find another reader too slow: each round
+    // closes at least one session, so the rounds end.
+    while (!m_closing.empty()) {
+        PeerLink* link = m_closing.back();
+        m_closing.pop_back();
+        if (!m_sessions.count(link))
+            continue;
+        link->closeLink();
+        dropSession(link);
     }
+}
+
+void RoomService::close(Session& s)
+{
+    if (s.closing)
+        return;
+    s.closing = true;
+    m_closing.push_back(s.link);
 }
 
 void RoomService::sweep()
@@ -380,6 +456,7 @@ void RoomService::sweep()
         if (r != m_hall && r->memberCount() == 0 && r->emptySince() >= 0 &&
             t - r->emptySince() >= m_settings.gracePeriodMs) {
             qCInfo(lcRooms, "game %s: dropped after standing empty", qPrintable(r->id()));
+            gameOver(r->id());
             m_directory->removeRoom(r->id());
             it = m_rooms.erase(it);
         } else {

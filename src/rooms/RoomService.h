@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class HallRoom;
 
@@ -70,6 +71,12 @@ private:
     RoomDirectory& directory() override { return *m_directory; }
     bool isInRoom(const QString& userId, const QString& roomId) const override;
     bool isInGameRoom(const QString& userId) const override;
+    void gameAdvanced(const QString& roomId) override;
+    void gameOver(const QString& roomId) override;
+    // The file of a game room's state under the data folder (its id spelt in hex, so that no id
+    // names another path).
+    QString stateFile(const QString& roomId) const;
+    void takeUpGames();
 
     void handle(Session& s, const ServiceFrame::ToService& frame);
     void signIn(Session& s, const ServiceFrame::SignIn& f);
@@ -82,6 +89,8 @@ private:
     void reply(Session& s, const ServiceFrame::ToClient& frame);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
+    // Marks a session to be closed once the outermost frame has been handled.
+    void close(Session& s);
     void dropSession(PeerLink* link);
     void finishClosing();
 
@@ -95,4 +104,5 @@ private:
     QHash<int, MemberRef> m_members;
     int m_lastMember = 0;
     int m_depth = 0;
+    std::vector<PeerLink*> m_closing;
 };

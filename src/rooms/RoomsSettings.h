@@ -25,4 +25,7 @@ struct RoomsSettings
     int maxMapSize = 200;
     int maxCountries = 20;
     int minCountries = 2;
+    // Where each running game's state is written after every year (nothing is written when
+    // empty); a restarted service takes its games up from there.
+    QString dataDir;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QVariantList>
 
@@ -41,4 +42,9 @@ public:
     virtual Year resolveYear() = 0;
     // The current turn of one player's country, for a player who comes back.
     virtual QVariantList currentTurn(int country) const = 0;
+    // The game as it stands, written after every year so that a restarted service goes on with
+    // it; empty when the resolver keeps nothing worth writing.
+    virtual QJsonObject state() { return {}; }
+    // Takes up a game that state() wrote, every player away; false when it does not load.
+    virtual bool restore(const QJsonObject&) { return false; }
 };

@@ -83,6 +83,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     settings.gracePeriodMs = qint64(graceSeconds) * 1000;
+    settings.dataDir = parser.value(data);
     if (parser.isSet(data) && !QDir().mkpath(parser.value(data))) {
         std::fprintf(stderr, "torvane-rooms: cannot make %s\n", qPrintable(parser.value(data)));
         return 2;

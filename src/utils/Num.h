@@ -51,4 +51,19 @@ inline int ceilInt(double v)
     return toInt(std::ceil(v));
 }
 
+// The least n in [lo, hi] for which `holds` is true, where `holds` stays true once it is (so the
+// answer is found by halving); hi + 1 when it holds nowhere.
+template <class Pred>
+std::int64_t firstWhere(std::int64_t lo, std::int64_t hi, Pred holds)
+{
+    while (lo <= hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (holds(mid))
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
 } // namespace Num

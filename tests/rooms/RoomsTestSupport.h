@@ -6,6 +6,7 @@
 #include "platform/InProcessDispatcher.h"
 #include "platform/RoomConnection.h"
 #include "platform/ServiceClient.h"
+#include "rooms/ModelResolver.h"
 #include "rooms/RoomService.h"
 #include "rooms/StandInResolver.h"
 
@@ -90,14 +91,17 @@ private:
     Net& m_net;
 };
 
-// The service with a hand-driven clock, its dispatcher, and the resolvers its game rooms got.
+// The service with a hand-driven clock, its dispatcher, and the resolvers its game rooms got
+// (stand-ins, or with `gameRules` the game's own).
 class Net
 {
 public:
-    explicit Net(RoomsSettings s = smallSettings())
+    explicit Net(RoomsSettings s = smallSettings(), bool gameRules = false)
         : settings(s), service(
                            settings, [this] { return now; },
-                           [this] {
+                           [this, gameRules]() -> std::unique_ptr<TurnResolver> {
+                               if (gameRules)
+                                   return std::make_unique<ModelResolver>();
                                auto r = std::make_unique<StandInResolver>();
                                resolvers.push_back(r.get());
                                return r;

@@ -170,7 +170,7 @@ TEST_F(SavedGamesTest, RecordsKeepTheirKeyOrderInTheFile)
     EXPECT_EQ(again.readAll(), text);
 }
 
-TEST_F(SavedGamesTest, ADamagedFileKeepsWhatCameBeforeTheDamage)
+TEST_F(SavedGamesTest, ADamagedFileListsEveryRecordItCanRead)
 {
     store("AB");
     QFile f(SavedGames::filePath());
@@ -180,38 +180,123 @@ TEST_F(SavedGamesTest, ADamagedFileKeepsWhatCameBeforeTheDamage)
     const QByteArray first = OrderedJson::write(savedRecord("A"), &SaveGameData::keyRank);
     const QByteArray second = OrderedJson::write(savedRecord("B"), &SaveGameData::keyRank);
 
-    // the file's text, the names read from it
-    const std::pair<QByteArray, QString> cases[] = {
-        {whole, "AB"},
-        {whole.left(whole.size() - 40), "A"}, // cut inside the second record
-        {whole.left(whole.size() - 1), "AB"}, // the closing brace is missing
-        {"{\"saves\":[" + first + "," + second.left(30), "A"},
-        {"{\"saves\":[" + first + ",17," + second + "]}", "A"}, // not a record
-        {"{\"saves\":[{\"gameName\":\"x\\\"}]\"}, ", "x\"}]"},  // brackets inside a name
-        {"{\"saves\":[", ""},
-        {"\x00\xff garbage", ""},
-        {"", ""},
-        {"[1,2,3]", ""},
-        {"{\"saves\":\"none\"}", ""},
+    // the file's text, the names read from it, whether a write would lose something
+    const std::tuple<QByteArray, QString, bool> cases[] = {
+        {whole, "AB", false},
+        {whole.left(whole.size() - 40), "A", true}, // cut inside the second record
+        {whole.left(whole.size() - 1), "AB", true}, // the closing brace is missing
+        {"{\"saves\":[" + first + "," + second.left(30), "A", true},
+        {"{\"saves\":[" + first + ",17," + second + "]}", "AB", true}, // not a record
+        {"{\"saves\":[17,\"x\"," + first + "]", "A", true},
+        {"{\"saves\":[{\"gameName\":\"x\\\"}]\"}, ", "x\"}]", true}, // brackets in a name
+        {"{\"saves\":[", "", true},
+        {"\x00\xff garbage", "", true},
+        {"", "", true},
+        {"[1,2,3]", "", true},
+        {"{\"saves\":\"none\"}", "", true},
+        {"{\"saves\":[" + first + "],\"more\":1}", "A", true},
+        {"{}", "", false},
     };
-    for (const auto& [bytes, names] : cases) {
+    for (const auto& [bytes, names, damaged] : cases) {
         writeFile(bytes);
         SaveLoadControl popup;
         popup.open();
         EXPECT_EQ(shownNames(popup), names) << bytes.left(60).toStdString();
+        EXPECT_EQ(SavedGames::read().damaged, damaged) << bytes.left(60).toStdString();
+    }
+}
+
+// The files copied aside beside the store, by their contents.
+QList<QByteArray> keptAside()
+{
+    QList<QByteArray> out;
+    const QFileInfo store(SavedGames::filePath());
+    for (const QFileInfo& i :
+         QDir(store.absolutePath())
+             .entryInfoList({store.fileName() + "*"}, QDir::Files, QDir::Name)) {
+        if (i.fileName() == store.fileName())
+            continue;
+        QFile f(i.absoluteFilePath());
+        if (f.open(QIODevice::ReadOnly))
+            out.append(f.readAll());
+    }
+    return out;
+}
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(TORVANE_SOURCE_DIR "/tests/fixtures/saves/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(SavedGamesTest, AWriteThatWouldLoseSomethingKeepsACopyFirst)
+{
+    // the stored file, the popup's action on it, the names stored after
+    struct Case
+    {
+        const char* file;
+        const char* action;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"number-among-records.json", "save", "NABC"},
+        {"number-among-records.json", "delete", "AC"},
+        {"broken-record-then-cut.json", "save", "NAC"},
+        {"broken-record-then-cut.json", "delete", "A"},
+    };
+    for (const Case& c : cases) {
+        QDir(LocalStore::rootDir()).removeRecursively();
+        const QByteArray bytes = fixture(c.file);
+        ASSERT_FALSE(bytes.isEmpty()) << c.file;
+        writeFile(bytes);
+        const bool saving = QLatin1String(c.action) == QLatin1String("save");
+        if (saving)
+            smallGame();
+        SaveLoadControl popup;
+        popup.setMode(saving ? QStringLiteral("save") : QStringLiteral("load"));
+        popup.open();
+        if (saving) {
+            popup.typeName("N");
+            ASSERT_TRUE(popup.save()) << c.file;
+        } else {
+            popup.pressRow(1);
+            ASSERT_TRUE(popup.deleteGame()) << c.file;
+        }
+        EXPECT_EQ(storedNames(), QString::fromLatin1(c.after)) << c.file << " " << c.action;
+        EXPECT_EQ(keptAside(), QList<QByteArray>{bytes}) << c.file << " " << c.action;
+        EXPECT_FALSE(SavedGames::read().damaged);
     }
 
-    // A save into a damaged store keeps the readable entries; the damaged file was copied aside.
-    QFile::remove(SavedGames::filePath() + ".damaged");
-    writeFile(whole.left(whole.size() - 40));
+    // A clean file is rewritten with no copy; a second damage gets a copy of its own.
+    QDir(LocalStore::rootDir()).removeRecursively();
+    store("AB");
     smallGame();
     SaveLoadControl popup;
     popup.setMode("save");
     popup.open();
-    popup.typeName("N");
     ASSERT_TRUE(popup.save());
-    EXPECT_EQ(storedNames(), "NA");
-    EXPECT_TRUE(QFile::exists(SavedGames::filePath() + ".damaged"));
+    EXPECT_TRUE(keptAside().isEmpty());
+    for (const char* name : {"number-among-records.json", "broken-record-then-cut.json"}) {
+        writeFile(fixture(name));
+        popup.open();
+        ASSERT_TRUE(popup.save());
+    }
+    EXPECT_EQ(keptAside().size(), 2);
+    // With no copy possible, nothing is written over the damaged file. (A folder that refuses
+    // new files; the test has nothing to show where the user may write anywhere.)
+    writeFile(fixture("number-among-records.json"));
+    const QString folder = QFileInfo(SavedGames::filePath()).absolutePath();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly)) {
+        popup.open();
+        EXPECT_FALSE(popup.save());
+        QFile f(SavedGames::filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), fixture("number-among-records.json"));
+    }
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(SavedGamesTest, AnUnreadableStoreReadsAsEmpty)

@@ -6,6 +6,7 @@
 #include "GameLogic/Country.h"
 #include "GameLogic/Economy.h"
 #include "GameLogic/Game.h"
+#include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/WarlordInfo.h"
 #include "KavoView.h"
 #include "Screens/GameBottomBar.h"
@@ -242,6 +243,35 @@ TEST_F(ScrGameTest, HotSeatCoverHidesTheBoardBetweenTwoPlayers)
     EXPECT_TRUE(barOf(screen)->endTurn());
     EXPECT_EQ(game->curTurn(), 1);
     EXPECT_TRUE(screen->coverVisible());
+}
+
+TEST_F(ScrGameTest, AHotSeatGameKeepsItsCoverAfterALoad)
+{
+    const SaveGameData record = startGame(2)->getSaveData();
+    auto* game = new Game;
+    Kavo::setGame(game);
+    ASSERT_TRUE(game->loadGame(record));
+    ScrGame* screen = openScreen();
+    EXPECT_TRUE(screen->coverVisible()) << "shown when the loaded game opens";
+    screen->hideCover();
+    EXPECT_TRUE(barOf(screen)->endTurn());
+    EXPECT_EQ(game->curTurn(), 2);
+    EXPECT_TRUE(screen->coverVisible()) << "shown for the second player";
+}
+
+TEST_F(ScrGameTest, TheCoverStopsWhenOneHumanIsLeft)
+{
+    Game* game = startGame(2);
+    ScrGame* screen = openScreen();
+    EXPECT_TRUE(screen->coverVisible());
+    screen->hideCover();
+    game->world()->country(2)->setKilledBy(3);
+    for (int i = 0; i < 3; ++i) {
+        g_now += 500;
+        EXPECT_TRUE(barOf(screen)->endTurn());
+        EXPECT_EQ(game->curTurn(), 1);
+        EXPECT_FALSE(screen->coverVisible());
+    }
 }
 
 TEST_F(ScrGameTest, OnePlayerNeverSeesTheCover)

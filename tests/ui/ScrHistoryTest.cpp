@@ -1,6 +1,7 @@
 // The replay as a player sees it: the slider picks a year and the map shows that year's owners,
 // held inside the stored years; the ways on to the chart and the main menu.
 #include "Screens/ScrHistory.h"
+#include "../core/support/Fixtures.h"
 #include "../core/support/TestWorld.h"
 #include "GameLogic/Draw/WorldDrawer.h"
 #include "GameLogic/Game.h"
@@ -14,7 +15,9 @@
 #include "platform/gui/Ads.h"
 #include "platform/gui/AdsCalls.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <limits>
 
@@ -79,6 +82,31 @@ protected:
 
     RecordingAds ads;
 };
+
+TEST_F(ScrHistoryTest, ALoadedGameNamesItsYearsByTheirRealYears)
+{
+    auto* game = new Game;
+    Kavo::setGame(game);
+    game->random().seed(testing_support::kTestSeed);
+    ASSERT_TRUE(game->loadGame(testing_support::fixtureRecord("hot-seat-of-two.json")));
+    ASSERT_EQ(game->curYear(), 31);
+    // The players end their turns for three years.
+    for (int press = 0; press < 6 && game->curYear() < 34 && game->curTurn() != 0; ++press)
+        game->NextTurn();
+    ASSERT_EQ(game->curYear(), 34);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->world()->history.size() == 3; }, 3000));
+
+    ScrHistory* screen = openReplay();
+    ASSERT_TRUE(screen);
+    auto* slider = screen->findChild<QQuickItem*>("historySl");
+    auto* label = screen->findChild<QQuickItem*>("valueLabel");
+    ASSERT_TRUE(slider && label);
+    for (const auto& [value, year] : {std::pair{1, "32"}, {3, "34"}, {2, "33"}}) {
+        slider->setProperty("value", value);
+        EXPECT_EQ(screen->yearText(), year) << value;
+        EXPECT_EQ(label->property("text").toString(), year) << value;
+    }
+}
 
 TEST_F(ScrHistoryTest, OpeningShowsTheFirstYearAndTheInterstitial)
 {

@@ -1,6 +1,7 @@
 // The screens round a finished game drawn with a real game behind them, at the three sizes the
 // game is checked at (phone upright, phone on its side, tablet), saved next to the view tests'
 // screenshots for a person to look at.
+#include "../core/support/Fixtures.h"
 #include "GameLogic/GameEvents/StatisticManager.h"
 #include "KavoView.h"
 #include "LayoutSizes.h"
@@ -150,6 +151,36 @@ TEST_F(ScreenshotsTest, GameOverVictoryWithItsScore)
     };
     sweep(check);
     shots("ScrGameOver_victory", check);
+}
+
+// A hot-seat game loaded from the store in year 31: the cover for the player whose turn it was,
+// and after three more years, the replay naming each year as the game counts it.
+TEST_F(ScreenshotsTest, ALoadedHotSeatGameAndItsReplay)
+{
+    const SaveGameData record = testing_support::fixtureRecord("hot-seat-of-two.json");
+    ASSERT_TRUE(SavedGames::write({record.exportData()}));
+    SaveLoadControl popup;
+    popup.open();
+    popup.pressRow(0);
+    ASSERT_TRUE(popup.load());
+    Game* game = Kavo::game();
+    ASSERT_TRUE(game);
+    QTest::qWait(20);
+    shots("ScrGame_loaded_hot_seat", [&](const QString& tag) {
+        EXPECT_TRUE(find("nextPlayerScreen")->isVisible()) << tag.toStdString();
+        EXPECT_EQ(find("coverRuler")->property("text").toString().contains("Bo"), true)
+            << find("coverRuler")->property("text").toString().toStdString();
+    });
+    game->random().seed(testing_support::kTestSeed);
+    for (int press = 0; press < 6 && game->curYear() < 34 && game->curTurn() != 0; ++press)
+        game->NextTurn();
+    ASSERT_EQ(game->curYear(), 34);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->world()->history.size() == 3; }, 3000));
+    ASSERT_TRUE(view->openScreenFile("Screens/ScrHistory.qml"));
+    find("historySl")->setProperty("value", 3);
+    shots("ScrHistory_loaded", [&](const QString& tag) {
+        EXPECT_EQ(find("valueLabel")->property("text").toString(), "34") << tag.toStdString();
+    });
 }
 
 TEST_F(ScreenshotsTest, ChartOfAPlayedGame)

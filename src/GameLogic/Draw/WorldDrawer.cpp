@@ -2,6 +2,7 @@
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Draw/CountryFlags.h"
+#include "GameLogic/MapCode.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
 
@@ -11,6 +12,10 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
+
+// Every world a record or a game room may hold can be drawn.
+static_assert(MapCode::MaxSize <= WorldDrawer::MaxSide);
 
 int WorldDrawer::PixelsPerUnit = 0;
 WorldDrawer::Palette WorldDrawer::CountryIntColors{};
@@ -38,11 +43,46 @@ int pixelsPerUnit(int size)
     return WorldDrawer::MaxSide / size;
 }
 
-// The canvas of one drawing. Each run is filled as one rectangle of a grid of one pixel a cell,
-// kept column by column as the runs come (or the canvas itself when a cell is one pixel); the runs
-// of all columns tile the grid, so nothing needs clearing. complete() then widens each row of the
-// grid into the top pixel line of its row of cells and copies that line down over the rest: the
-// canvas is written with wide sequential stores and copies, not pixel by pixel down the columns.
+// One row of the grid into one pixel line, each cell Width pixels wide.
+template <int Width>
+void widenFixed(std::uint32_t* line, const std::uint32_t* row, int count)
+{
+    int y = 0;
+    for (; y + 4 <= count; y += 4, line += 4 * Width) {
+        const std::uint32_t c0 = row[y], c1 = row[y + 1], c2 = row[y + 2], c3 = row[y + 3];
+        for (int k = 0; k < Width; ++k)
+            line[k] = c0;
+        for (int k = 0; k < Width; ++k)
+            line[Width + k] = c1;
+        for (int k = 0; k < Width; ++k)
+            line[2 * Width + k] = c2;
+        for (int k = 0; k < Width; ++k)
+            line[3 * Width + k] = c3;
+    }
+    for (; y < count; ++y, line += Width) {
+        const std::uint32_t c = row[y];
+        for (int k = 0; k < Width; ++k)
+            line[k] = c;
+    }
+}
+
+using WidenFn = void (*)(std::uint32_t*, const std::uint32_t*, int);
+constexpr int kFixedWidths = 21;
+
+template <int... Widths>
+constexpr std::array<WidenFn, sizeof...(Widths)> widenTable(std::integer_sequence<int, Widths...>)
+{
+    return {&widenFixed<Widths>...};
+}
+constexpr auto kWidenFixed = widenTable(std::make_integer_sequence<int, kFixedWidths>());
+
+// The canvas of one drawing. Each cell is written into a grid of one pixel a cell, laid out as the
+// picture's rows (the canvas itself when a cell is one pixel); the runs of all columns tile the
+// grid, so nothing needs clearing. The grid is small and is drawn again and again, so it stays in
+// the cache while the walk writes it down the columns. complete() then widens each row of the grid,
+// read in order, into the top pixel line of its row of cells and copies that line down over the
+// rest: the canvas is written with wide sequential stores and copies, not pixel by pixel down the
+// columns.
 class Canvas
 {
 public:
@@ -55,11 +95,13 @@ public:
             xStride = std::size_t(bpl) / sizeof(std::uint32_t);
             yStride = 1;
         } else {
-            // Column by column, as the runs come.
+            // Row by row of the picture, as it is widened.
+            // Kept from drawing to drawing (one at a time): the walk writes every cell.
+            static std::vector<std::uint32_t> cells;
             cells.resize(std::size_t(size) * size);
             grid = cells.data();
-            xStride = 1;
-            yStride = std::size_t(size);
+            xStride = std::size_t(size);
+            yStride = 1;
         }
     }
 
@@ -70,6 +112,9 @@ public:
         for (int i = 0; i < len; ++i, cell += xStride)
             *cell = colour;
     }
+    // The grid cell (0, y), and the step from a cell to the next one down its column.
+    std::uint32_t* column(int y) { return grid + std::size_t(y) * yStride; }
+    std::size_t down() const { return xStride; }
 
     // Blows the grid up to the canvas; once every run is in, before crosses and flags.
     void complete()
@@ -80,31 +125,22 @@ public:
         const std::size_t bytes = std::size_t(img.width()) * sizeof(std::uint32_t);
         for (int x = 0; x < cellsPerSide; ++x) {
             std::uint32_t* line = pixel(0, x * ppu);
-            widen(line, grid + std::size_t(x), cellsPerSide);
+            widen(line, grid + std::size_t(x) * xStride, cellsPerSide);
             for (int r = 1; r < ppu; ++r)
                 std::memcpy(pixel(0, x * ppu + r), line, bytes);
         }
     }
 
-    // One row of the grid into one pixel line. From four pixels a cell, each cell is written in
-    // stores of four pixels; the last store of a cell may run into the next cell, which is
-    // written after it, so only the last cell of the line is filled pixel by pixel.
+    // One row of the grid into one pixel line, each cell ppu pixels wide. The common widths are
+    // written with stores of a width known when compiling.
     void widen(std::uint32_t* line, const std::uint32_t* row, int count) const
     {
-        const auto at = [&](int y) { return row[std::size_t(y) * yStride]; };
-        if (ppu < 4) {
-            for (int y = 0; y < count; ++y)
-                std::fill_n(line + y * ppu, ppu, at(y));
+        if (ppu < kFixedWidths) {
+            kWidenFixed[std::size_t(ppu)](line, row, count);
             return;
         }
-        for (int y = 0; y + 1 < count; ++y) {
-            const std::uint32_t c = at(y);
-            const std::uint32_t quad[4] = {c, c, c, c};
-            std::uint32_t* cell = line + y * ppu;
-            for (int k = 0; k < ppu; k += 4)
-                std::memcpy(cell + k, quad, sizeof quad);
-        }
-        std::fill_n(line + (count - 1) * ppu, ppu, at(count - 1));
+        for (int y = 0; y < count; ++y)
+            std::fill_n(line + std::size_t(y) * std::size_t(ppu), ppu, row[y]);
     }
 
     // Both diagonals of cell (x, y).
@@ -128,7 +164,6 @@ private:
 
     uchar* bits;
     qsizetype bpl;
-    std::vector<std::uint32_t> cells;
     std::uint32_t* grid = nullptr;
     std::size_t xStride = 0, yStride = 0;
 };
@@ -237,6 +272,55 @@ void drawFlags(QImage& img, const std::vector<QPointF>& anchors, int last, Share
     }
 }
 
+struct Capture
+{
+    int x, y;
+    std::uint32_t colour;
+};
+
+// One pass down each column of the world, each cell written into the canvas's grid as it is
+// passed: the cells of a run share owner and kind, and the land runs of countries 1..n are kept for
+// the flags; a land cell captured this year is noted for its cross.
+void walkColumns(const World& world, int n, Canvas& canvas, std::vector<Capture>& captures)
+{
+    const int size = world.size();
+    const auto colourOf = [](int owner, bool sea) {
+        return sea ? WorldDrawer::CountryIntSeaColors[std::size_t(validOwner(owner))]
+                   : WorldDrawer::CountryIntColors[std::size_t(validOwner(owner))];
+    };
+    const std::size_t step = canvas.down();
+    for (int y = 0; y < size; ++y) {
+        const PointState* column = world._matrix.data() + std::size_t(y) * size;
+        std::uint32_t* out = canvas.column(y);
+        for (int x = 0; x < size;) {
+            const int start = x;
+            const int runOwner = column[x].CurOwner;
+            const bool runSea = column[x].isSeaPoint;
+            const std::uint32_t colour = colourOf(runOwner, runSea);
+            // Down the run; whether a cell of it was captured is looked at once it ends.
+            int lost = 0;
+            for (; x < size && column[x].CurOwner == runOwner && column[x].isSeaPoint == runSea;
+                 ++x, out += step) {
+                *out = colour;
+                lost |= column[x].lastOwner;
+            }
+            if (runSea)
+                continue;
+            if (lost != 0) {
+                for (int i = start; i < x; ++i) {
+                    const int loser = validOwner(column[i].lastOwner);
+                    if (loser != 0)
+                        captures.push_back(
+                            {i, y, WorldDrawer::CountryIntColors[std::size_t(loser)]});
+                }
+            }
+            const int owner = validOwner(runOwner);
+            if (owner != 0 && owner <= n)
+                WorldDrawer::mapLines[std::size_t(owner)].emplace_back(x - start, start, y);
+        }
+    }
+}
+
 } // namespace
 
 WorldDrawer::WorldDrawer()
@@ -293,42 +377,12 @@ QImage WorldDrawer::drawWorld(World* world)
 
     Canvas canvas(size);
     PixelsPerUnit = canvas.ppu;
-    mapLines.assign(std::size_t(n) + 1, {});
-    struct Capture
-    {
-        int x, y;
-        std::uint32_t colour;
-    };
+    // Emptied, not freed: the next drawing has about as many runs.
+    mapLines.resize(std::size_t(n) + 1);
+    for (std::vector<CountryLine>& runs : mapLines)
+        runs.clear();
     std::vector<Capture> captures;
-    for (int y = 0; y < size; ++y) {
-        const PointState* column = world->_matrix.data() + std::size_t(y) * size;
-        int start = 0;
-        int runOwner = column[0].CurOwner;
-        bool runSea = column[0].isSeaPoint;
-        for (int x = 1; x <= size; ++x) {
-            if (x < size && column[x].CurOwner == runOwner && column[x].isSeaPoint == runSea)
-                continue;
-            const int len = x - start;
-            const int owner = validOwner(runOwner);
-            if (runSea) {
-                canvas.fillRun(start, y, len, CountryIntSeaColors[std::size_t(owner)]);
-            } else {
-                canvas.fillRun(start, y, len, CountryIntColors[std::size_t(owner)]);
-                for (int i = start; i < x; ++i) {
-                    const int loser = validOwner(column[i].lastOwner);
-                    if (loser != 0)
-                        captures.push_back({i, y, CountryIntColors[std::size_t(loser)]});
-                }
-                if (owner != 0 && owner <= n)
-                    mapLines[std::size_t(owner)].emplace_back(len, start, y);
-            }
-            if (x < size) {
-                start = x;
-                runOwner = column[x].CurOwner;
-                runSea = column[x].isSeaPoint;
-            }
-        }
-    }
+    walkColumns(*world, n, canvas, captures);
 
     canvas.complete();
     for (const Capture& c : captures)
@@ -391,8 +445,10 @@ std::vector<QPointF> WorldDrawer::GetFlagCoords(Lines& lines, int size)
         return anchors;
     for (std::size_t c = 1; c < lines.size(); ++c) {
         std::vector<CountryLine>& runs = lines[c];
-        std::stable_sort(runs.begin(), runs.end(),
-                         [](const CountryLine& a, const CountryLine& b) { return a.Y < b.Y; });
+        // The drawings collect the runs column by column, in order already.
+        const auto byColumn = [](const CountryLine& a, const CountryLine& b) { return a.Y < b.Y; };
+        if (!std::is_sorted(runs.begin(), runs.end(), byColumn))
+            std::stable_sort(runs.begin(), runs.end(), byColumn);
         // One run a column: of two neighbours in a column the shorter goes, on equal length the
         // earlier one.
         std::size_t kept = 0;

@@ -46,13 +46,14 @@ public:
         m_cells.erase(m_cells.begin() + std::ptrdiff_t(pos));
     }
 
-    // Removes the cell wherever it stands; a cell not in the list changes nothing.
+    // Removes the cell wherever it stands; a cell not in the list changes nothing. The cells taken
+    // from a list are mostly those added to it lately, so the search goes from the end.
     void remove(int cell)
     {
         if (!contains(cell))
             return;
-        const auto it = std::find(m_cells.begin(), m_cells.end(), cell);
-        removeAt(std::size_t(it - m_cells.begin()));
+        const auto it = std::find(m_cells.rbegin(), m_cells.rend(), cell);
+        removeAt(std::size_t(m_cells.rend() - it) - 1);
     }
 
     void clear()

@@ -168,6 +168,7 @@ bool Creator::GrowCountries()
     m_terNorm = _landAmount / n;
     std::vector<char> active(std::size_t(n) + 1, 1);
     m_enclosed.assign(w._matrix.size(), 0);
+    m_growFrom.assign(std::size_t(n) + 1, 0);
     while (w.TerrAmount[0] > 0) {
         if (cancelled())
             return false;
@@ -193,7 +194,10 @@ bool Creator::TryBorderGrow(int c)
     World& w = *m_world;
     BorderList& list = w.border(c);
     const std::size_t length = list.size();
-    for (std::size_t i = 0; i < length; ++i) {
+    // The entries in front of the last claim are all enclosed, and a claim changes the list only
+    // where it was made and at the end: the walk goes on from there.
+    std::size_t& from = m_growFrom[std::size_t(c)];
+    for (std::size_t i = m_plainWalks ? 0 : from; i < length; ++i) {
         const int cell = list.at(i);
         if (!m_plainWalks && m_enclosed[std::size_t(cell)])
             continue;
@@ -209,6 +213,7 @@ bool Creator::TryBorderGrow(int c)
             if (!w.IsBorderPoint(c, p.x(), p.y()))
                 list.removeAt(i);
             --w.TerrAmount[0];
+            from = i;
             return true;
         }
         m_enclosed[std::size_t(cell)] = 1;
@@ -225,6 +230,7 @@ bool Creator::BalanceTerritory()
         if (!p.isSeaPoint)
             ++amount[std::size_t(p.CurOwner)];
 
+    m_growAPair = {-1, -1};
     int previous = 100000, current = 0, stalls = 0, under = 1;
     while (under > 0) {
         if (previous <= current) {
@@ -282,7 +288,14 @@ bool Creator::TryBorderGrowA(int taker, int victim)
 {
     World& w = *m_world;
     BorderList& list = w.border(taker);
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // While one country takes from one other, the entries in front of the last capture have no
+    // cell of the victim beside them (the victim only loses cells), and a capture changes the list
+    // only where it was made and at the end: the next capture is looked for from there.
+    std::size_t from = 0;
+    if (!m_plainWalks && m_growAPair == std::pair{taker, victim})
+        from = m_growAFrom;
+    m_growAPair = {-1, -1};
+    for (std::size_t i = from; i < list.size(); ++i) {
         const QPoint p = w.pointAt(list.at(i));
         for (int k = 0; k < 4; ++k) {
             const int nx = p.x() + kStepDx[k], ny = p.y() + kStepDy[k];
@@ -294,6 +307,8 @@ bool Creator::TryBorderGrowA(int taker, int victim)
                 ++w.TerrAmount[std::size_t(taker)];
                 --w.TerrAmount[std::size_t(victim)];
             }
+            m_growAPair = {taker, victim};
+            m_growAFrom = i;
             return true;
         }
     }
@@ -337,12 +352,16 @@ bool Creator::GenerateWater()
     World& w = *m_world;
     BorderList& water = w.border(0);
     m_dryFor.assign(w._matrix.size(), 0);
+    m_dryRun.assign(w._matrix.size(), 0);
+    m_dryRunList.assign(w._matrix.size(), 0);
+    m_waterList = 0;
     for (int c = 1; c <= w.countriesNum(); ++c) {
         BorderList& own = w.border(c);
         const auto amount = [&w, c] { return w.TerrAmount[std::size_t(c)]; };
         bool carving = amount() > m_terNorm && !own.empty();
         while (carving) {
             water.clear();
+            ++m_waterList;
             water.add(own.back());
             bool fresh = true;
             bool restart = false;
@@ -376,7 +395,13 @@ bool Creator::GrowWaterInCountry(int c)
         const int cell = water.at(i);
         if (!m_plainWalks) {
             if (m_dryFor[std::size_t(cell)] == c) {
-                ++unused;
+                // The entries after a dry one that were found dry with it are passed over at once.
+                std::size_t end = i + dryRun(cell);
+                while (end < water.size() && m_dryFor[std::size_t(water.at(end))] == c)
+                    end += dryRun(water.at(end));
+                m_dryRun[std::size_t(cell)] = int(end - i);
+                unused += end - i;
+                i = end - 1;
                 continue;
             }
             m_rng.skip(unused);
@@ -386,6 +411,8 @@ bool Creator::GrowWaterInCountry(int c)
         if (!TryWaterGrow(c, i, borderLength, target)) {
             if (target == -2) {
                 m_dryFor[std::size_t(cell)] = c;
+                m_dryRun[std::size_t(cell)] = 1;
+                m_dryRunList[std::size_t(cell)] = m_waterList;
                 ++unused;
             }
             continue;
@@ -397,6 +424,11 @@ bool Creator::GrowWaterInCountry(int c)
     }
     m_rng.skip(unused);
     return false;
+}
+
+int Creator::dryRun(int cell) const
+{
+    return m_dryRunList[std::size_t(cell)] == m_waterList ? m_dryRun[std::size_t(cell)] : 1;
 }
 
 // One entry of the water list: with chance p a jump of two cells, else (or when no jump lands on

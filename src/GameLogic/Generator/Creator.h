@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/Generator/World.h"
@@ -83,8 +84,20 @@ private:
     bool m_plainWalks = false;
     // Growth: cells that have no unowned side neighbour left (they never get one again).
     std::vector<char> m_enclosed;
+    // Growth: where the walk of each country's list goes on.
+    std::vector<std::size_t> m_growFrom;
+    // Balance: the pair of the last capture and where it was made in the taker's list.
+    std::pair<int, int> m_growAPair{-1, -1};
+    std::size_t m_growAFrom = 0;
     // Carving: water entries with no cell of country c left within a step or a jump, marked c.
     std::vector<int> m_dryFor;
+    // Carving: from a dry entry, how many entries of the water list are known to be dry (itself
+    // among them). Dry entries never leave the list and the others are removed or added at the
+    // end, so such a run stays dry; it holds for the water list it was found in (m_dryRunList).
+    std::vector<int> m_dryRun;
+    std::vector<unsigned> m_dryRunList;
+    unsigned m_waterList = 0;
+    int dryRun(int cell) const;
 
     double _WaterPercent = 0;
     int _waterAmount = 0;

@@ -37,8 +37,8 @@ bool CountrySaveData::checkBranchText(const QString& text)
     const QStringList f = text.split(QLatin1Char(','));
     if (f.size() < 3)
         return false;
-    const int mins[3] = {1, 0, 0};
-    const int maxs[3] = {MaxLevel, Num::kMax, Num::kMax};
+    const int mins[3] = {1, -1, 0};
+    const int maxs[3] = {ScienceBranch::MaxLevel, Num::kMax, Num::kMax};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         const int v = f.at(i).toInt(&ok);

@@ -10,11 +10,9 @@ constexpr const char* Keys[] = {"id",           "KilledBy",       "rulerName", "
                                 "sci1",         "sci3",           "sci5",      "sci6",
                                 "sci7",         "sci8",           "warlords"};
 
-// Research levels beyond this are not a game that was played.
-constexpr int MaxLevel = 1000;
-
 bool check(const QJsonObject& o, int countriesNum, QString& why);
-// A BranchInfoText: level, progress and scientists, whole numbers joined by ",".
+// A BranchInfoText: level (up to the highest a branch reaches), progress (from -1: a level whose
+// next one costs nothing leaves it there) and scientists, whole numbers joined by ",".
 bool checkBranchText(const QString& text);
 
 } // namespace CountrySaveData

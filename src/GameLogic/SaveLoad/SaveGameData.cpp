@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr const char* kGameKeys[] = {"gameName",  "WorldSize",    "CurTurn",
-                                     "CurYear",   "CountriesNum", "SaveCount",
-                                     "countries", "matrixFile",   "events"};
+constexpr const char* kGameKeys[] = {"gameName",     "WorldSize", "CurTurn",    "CurYear",
+                                     "CountriesNum", "SaveCount", "PlayersNum", "countries",
+                                     "matrixFile",   "events"};
 
 } // namespace
 
@@ -54,6 +54,10 @@ bool SaveGameData::importData(const QJsonObject& o, QString* why)
     integer("CurYear", CurYear);
     integer("CountriesNum", CountriesNum);
     integer("SaveCount", SaveCount);
+    if (o.contains(QLatin1String("PlayersNum")))
+        integer("PlayersNum", PlayersNum);
+    else
+        PlayersNum = 1;
     c.array(o, "countries");
     countries = o.value(QLatin1String("countries")).toArray();
     c.text(o, "matrixFile");
@@ -69,9 +73,10 @@ bool SaveGameData::importData(const QJsonObject& o, QString* why)
 
 QJsonObject SaveGameData::exportData() const
 {
-    return {{"gameName", gameName},   {"WorldSize", WorldSize},       {"CurTurn", CurTurn},
-            {"CurYear", CurYear},     {"CountriesNum", CountriesNum}, {"SaveCount", SaveCount},
-            {"countries", countries}, {"matrixFile", matrixFile},     {"events", events}};
+    return {{"gameName", gameName},     {"WorldSize", WorldSize},       {"CurTurn", CurTurn},
+            {"CurYear", CurYear},       {"CountriesNum", CountriesNum}, {"SaveCount", SaveCount},
+            {"PlayersNum", PlayersNum}, {"countries", countries},       {"matrixFile", matrixFile},
+            {"events", events}};
 }
 
 QByteArray SaveGameData::toJson() const
@@ -90,6 +95,8 @@ QString SaveGameData::check() const
         return QStringLiteral("the map's size or country count is out of range");
     if (CurYear < 1 || SaveCount < 0)
         return QStringLiteral("the year or the save count is out of range");
+    if (PlayersNum < 0 || PlayersNum > n)
+        return QStringLiteral("the number of players is out of range");
     if (!MapCode::decodeRuns(matrixFile, WorldSize, n))
         return QStringLiteral("the map does not match its size and countries");
     if (countries.size() != n + 1)

@@ -4,7 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
-// A saved game: the map as a matrix string, one record per country, and the event log.
+// A saved game: the map as a matrix string, one record per country, the event log, and the
+// number of people playing it on the device.
 class SaveGameData
 {
 public:
@@ -17,12 +18,14 @@ public:
     int CurYear = 0;
     int CountriesNum = 0;
     int SaveCount = 0;
+    // People who take turns on the device; a record written before the key existed had one.
+    int PlayersNum = 1;
     QJsonArray countries;
     QString matrixFile;
     QJsonArray events;
 
-    // Copies the nine keys; answers false (and names the problem) when one is missing or of the
-    // wrong type.
+    // Copies the keys ("PlayersNum" may be missing); answers false (and names the problem) when
+    // one is missing or of the wrong type.
     bool importData(const QJsonObject& plain, QString* why = nullptr);
     QJsonObject exportData() const;
 

@@ -61,7 +61,7 @@ HireLayoutBase {
                 objectName: "sciHire"
                 width: hire.unitWidth
                 title: qsTrId("Hire_Scientists")
-                icon: "\ue816"
+                icon: Glyphs.science
                 free: hire.eco ? hire.eco.scientists : 0
                 price: 100
                 maxCount: hire.maxPeople
@@ -83,7 +83,7 @@ HireLayoutBase {
                 objectName: "solHire"
                 width: hire.unitWidth
                 title: qsTrId("Hire_Soldiers")
-                icon: "\ue810"
+                icon: Glyphs.attack
                 free: hire.eco ? hire.eco.soldiers : 0
                 price: 100
                 maxCount: hire.maxPeople
@@ -105,7 +105,7 @@ HireLayoutBase {
                 objectName: "shipHire"
                 width: hire.unitWidth
                 title: qsTrId("Hire_Ships")
-                icon: "\ue814"
+                icon: Glyphs.explore
                 free: hire.eco ? hire.eco.ships : 0
                 price: 1500
                 maxCount: hire.maxShipCount
@@ -141,7 +141,7 @@ HireLayoutBase {
                         spacing: 8
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "\ue80c"
+                            text: Glyphs.defend
                             color: Colors.c300
                             font { family: "TorvaneIcons"; pixelSize: 22 }
                         }

@@ -106,56 +106,56 @@ InfoLayoutBase {
                     objectName: "Info_Money"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Money")
-                    icon: "\ue804"
+                    icon: Glyphs.money
                     value: info.eco ? info.eco.money + "$" : ""
                 }
                 InfoFigure {
                     objectName: "Info_Terr"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Terr")
-                    icon: "\ue807"
+                    icon: Glyphs.gain
                     value: info.c ? info.c.TerrQuantity : ""
                 }
                 InfoFigure {
                     objectName: "Info_Sea"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Sea")
-                    icon: "\ue80d"
+                    icon: Glyphs.fish
                     value: info.c ? info.c.SeaTerrQuantity : ""
                 }
                 InfoFigure {
                     objectName: "Info_Citizens"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Citizens")
-                    icon: "\ue815"
+                    icon: Glyphs.growth
                     value: info.eco ? info.eco.citizens : ""
                 }
                 InfoFigure {
                     objectName: "Info_Scientists"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Scientists")
-                    icon: "\ue816"
+                    icon: Glyphs.science
                     value: info.eco ? info.eco.scientists : ""
                 }
                 InfoFigure {
                     objectName: "Info_Soldiers"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Soldiers")
-                    icon: "\ue810"
+                    icon: Glyphs.attack
                     value: info.eco ? info.eco.soldiers : ""
                 }
                 InfoFigure {
                     objectName: "Info_Ships"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Ships")
-                    icon: "\ue814"
+                    icon: Glyphs.explore
                     value: info.eco ? info.eco.ships : ""
                 }
                 InfoFigure {
                     objectName: "Info_Warlords"
                     width: figures.cellWidth
                     caption: qsTrId("Info_Warlords")
-                    icon: "\ue80c"
+                    icon: Glyphs.defend
                     value: info.c ? info.c.warlordCount : ""
                 }
             }

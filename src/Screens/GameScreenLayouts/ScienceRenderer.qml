@@ -218,7 +218,7 @@ ScienceRendererBase {
         width: 32; height: 32
         iconSize: 18
         anchors { right: parent.right; rightMargin: 6; top: parent.top; topMargin: 6 }
-        icon: "\ue816"
+        icon: Glyphs.science
         opacity: panel.need > 0 ? 1 : 0.5
         onClicked: panel.toOneYear()
     }

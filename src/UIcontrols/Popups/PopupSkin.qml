@@ -48,7 +48,7 @@ Item {
     BtnIcon {
         id: closeBtn
         objectName: "closeBtn"
-        icon: "\ue805"
+        icon: Glyphs.close
         width: 40; height: 40
         anchors { right: parent.right; top: parent.top; margins: 16 }
         onClicked: skin.closeClicked()

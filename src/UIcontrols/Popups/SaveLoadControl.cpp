@@ -90,7 +90,7 @@ void SaveLoadControl::open()
     m_rows.beginResetModel();
     m_entries.clear();
     m_selected.clear();
-    // A read that fails part way keeps what came before the damage.
+    // A damaged file lists every record that can still be read.
     const SavedGames::Contents stored = SavedGames::read();
     for (const QJsonValue& v : stored.saves)
         m_entries.append(SaveGameData(v.toObject()));
@@ -145,7 +145,7 @@ bool SaveLoadControl::save()
         stored.saves.replace(target, exported);
     else
         stored.saves.prepend(exported);
-    if (!SavedGames::write(stored.saves)) {
+    if (!SavedGames::write(stored.saves, stored.damaged)) {
         setInfo(QStringLiteral("Cant_Save"));
         return false;
     }
@@ -199,7 +199,7 @@ bool SaveLoadControl::deleteGame()
         m_rows.endRemoveRows();
     }
     Q_EMIT countChanged();
-    if (!SavedGames::write(stored.saves)) {
+    if (!SavedGames::write(stored.saves, stored.damaged)) {
         setInfo(QStringLiteral("Cant_Delete"));
         return false;
     }

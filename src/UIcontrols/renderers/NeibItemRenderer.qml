@@ -77,7 +77,7 @@ Item {
             id: counts
             spacing: 4
             Text {
-                text: "\ue819"
+                text: Glyphs.map
                 color: Colors.c300
                 font { family: "TorvaneIcons"; pixelSize: 14 }
             }
@@ -89,7 +89,7 @@ Item {
             }
             Item { width: 10; height: 1 }
             Text {
-                text: "\ue815"
+                text: Glyphs.growth
                 color: Colors.c300
                 font { family: "TorvaneIcons"; pixelSize: 14 }
             }

@@ -73,7 +73,7 @@ TorEventRendererBase {
                 objectName: "attIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: row.attOpacity
-                text: "\ue810"
+                text: Glyphs.attack
                 color: Colors.c200
                 font { family: "TorvaneIcons"; pixelSize: 20 }
             }
@@ -101,7 +101,7 @@ TorEventRendererBase {
                 objectName: "defIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: row.defOpacity
-                text: "\ue80c"
+                text: Glyphs.defend
                 color: Colors.c200
                 font { family: "TorvaneIcons"; pixelSize: 20 }
             }

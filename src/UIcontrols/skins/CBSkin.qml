@@ -49,7 +49,7 @@ T.CheckBox {
             objectName: "checkMark"
             visible: false
             anchors.centerIn: parent
-            text: "\ue808"
+            text: Glyphs.check
             color: Colors.c50
             font { family: "TorvaneIcons"; pixelSize: 20 }
         }

@@ -4,6 +4,7 @@
 #include "platform/gui/LocalStore.h"
 #include "utils/OrderedJson.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,8 +55,35 @@ qsizetype skipBlanks(const QByteArray& text, qsizetype i)
     return i;
 }
 
-// The records that can still be read from a damaged file: the entries of the "saves" list, one
-// after another, up to the first that does not parse as a whole object.
+// Where the array element that starts at `from` ends: the index of the ',' or ']' after it, or
+// -1 when the text ends first. Strings are skipped with their escapes.
+qsizetype elementEnd(const QByteArray& text, qsizetype from)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if ((c == ',' || c == ']') && depth == 0)
+            return i;
+        else if (c == '}' || c == ']')
+            --depth;
+    }
+    return -1;
+}
+
+// The records that can still be read from a file that does not parse: every entry of the "saves"
+// list that parses as a whole object, on past the entries that do not, up to where the text ends.
 QJsonArray salvage(const QByteArray& text, bool& hasList)
 {
     QJsonArray out;
@@ -70,23 +98,25 @@ QJsonArray salvage(const QByteArray& text, bool& hasList)
         return out;
     hasList = true;
     ++i;
-    for (;;) {
+    while (i < text.size()) {
         i = skipBlanks(text, i);
-        if (i >= text.size() || text.at(i) != '{')
+        if (i < text.size() && text.at(i) == '{') {
+            const qsizetype end = valueEnd(text, i);
+            if (end < 0)
+                return out; // cut inside this record
+            QJsonParseError err{};
+            const QJsonDocument doc = QJsonDocument::fromJson(text.mid(i, end - i), &err);
+            if (err.error == QJsonParseError::NoError && doc.isObject())
+                out.append(doc.object());
+            i = end;
+        }
+        // Whatever stands between this entry and the next is passed over.
+        const qsizetype next = elementEnd(text, i);
+        if (next < 0 || text.at(next) == ']')
             return out;
-        const qsizetype end = valueEnd(text, i);
-        if (end < 0)
-            return out;
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(text.mid(i, end - i), &err);
-        if (err.error != QJsonParseError::NoError || !doc.isObject())
-            return out;
-        out.append(doc.object());
-        i = skipBlanks(text, end);
-        if (i >= text.size() || text.at(i) != ',')
-            return out;
-        ++i;
+        i = next + 1;
     }
+    return out;
 }
 
 bool& writesRefused()
@@ -95,10 +125,15 @@ bool& writesRefused()
     return refused;
 }
 
-void keepAside(const QString& path)
+// Copies the file aside under a name of its own, so that no earlier copy is replaced.
+bool keepAside(const QString& path)
 {
-    // One copy only: a copy that exists already is not replaced.
-    QFile::copy(path, path + QStringLiteral(".damaged"));
+    const QString base =
+        path + QStringLiteral(".damaged-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    QString target = base;
+    for (int n = 1; QFile::exists(target); ++n)
+        target = base + QLatin1Char('-') + QString::number(n);
+    return QFile::copy(path, target);
 }
 
 } // namespace
@@ -118,32 +153,31 @@ SavedGames::Contents SavedGames::read()
     if (!f.exists())
         return c;
     if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly)) {
-        // Kept aside before a save writes a new list in its place.
         c.damaged = true;
-        keepAside(path);
         return c;
     }
     const QByteArray text = f.readAll();
     f.close();
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
-    if (err.error == QJsonParseError::NoError && doc.isObject()) {
-        const QJsonValue list = doc.object().value(QLatin1String(kListKey));
-        if (!list.isArray())
-            return c;
-        c.hasList = true;
-        for (const QJsonValue& e : list.toArray()) {
-            if (!e.isObject()) {
-                c.damaged = true;
-                break;
-            }
-            c.saves.append(e);
-        }
+    if (err.error != QJsonParseError::NoError) {
+        c.damaged = true;
+        c.saves = salvage(text, c.hasList);
         return c;
     }
-    c.damaged = true;
-    c.saves = salvage(text, c.hasList);
-    keepAside(path);
+    const QJsonObject top = doc.object();
+    const QJsonValue list = top.value(QLatin1String(kListKey));
+    // Anything but the one list of records would be lost by the next write.
+    c.damaged = !doc.isObject() || top.size() > 1 || (!top.isEmpty() && !list.isArray());
+    if (!list.isArray())
+        return c;
+    c.hasList = true;
+    for (const QJsonValue& e : list.toArray()) {
+        if (e.isObject())
+            c.saves.append(e);
+        else
+            c.damaged = true;
+    }
     return c;
 }
 
@@ -152,12 +186,15 @@ void SavedGames::refuseWrites(bool refuse)
     writesRefused() = refuse;
 }
 
-bool SavedGames::write(const QJsonArray& saves)
+bool SavedGames::write(const QJsonArray& saves, bool keepOldAside)
 {
     if (writesRefused())
         return false;
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // What the new list leaves out is kept in a copy of the old file; no copy, no write.
+    if (keepOldAside && QFile::exists(path) && !keepAside(path))
         return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Generator {
 // Reaches the stages of a Creator, to run one of them on a world built by hand.
@@ -195,22 +197,33 @@ TEST(Creator, TheSameSeedMakesTheSameMap)
     EXPECT_NE(randomWorld(40, 6, 50, 9).text, randomWorld(40, 6, 50, 10).text);
 }
 
-// The walks that skip entries known to yield nothing, and the lists that know their members, must
-// give the very map of the plain walks over plain lists.
+// The walks that skip entries known to yield nothing or go on from where they last took a cell,
+// and the lists that know their members, must give the very map of the plain walks over plain
+// lists: the same start cells, balanced amounts, cells and counts.
 TEST(Creator, FastWalksGiveTheMapsOfThePlainWalks)
 {
     struct Case
     {
         int size, n;
         double water;
+        std::vector<std::uint64_t> seeds;
     };
-    for (const Case& c : std::vector<Case>{{30, 3, 70}, {64, 20, 60}, {100, 20, 30}, {90, 5, 95}}) {
-        for (std::uint64_t seed : {1u, 2u, 3u}) {
+    for (const Case& c : std::vector<Case>{{30, 3, 70, {1, 2, 3}},
+                                           {64, 20, 60, {1, 2, 3}},
+                                           {100, 20, 30, {1, 2, 3}},
+                                           {90, 5, 95, {1, 2, 3}},
+                                           {120, 20, 0, {4}},
+                                           {200, 20, 60, {5}}}) {
+        for (std::uint64_t seed : c.seeds) {
             const Generated fast = randomWorld(c.size, c.n, c.water, seed);
             const Generated plain = randomWorld(c.size, c.n, c.water, seed, true);
             ASSERT_EQ(fast.outcome, Outcome::Done);
-            EXPECT_EQ(fast.text, plain.text)
-                << c.size << "/" << c.n << "/" << c.water << " seed " << seed;
+            const std::string what = std::to_string(c.size) + "/" + std::to_string(c.n) + "/" +
+                                     std::to_string(c.water) + " seed " + std::to_string(seed);
+            EXPECT_EQ(fast.text, plain.text) << what;
+            EXPECT_EQ(fast.starts, plain.starts) << what;
+            EXPECT_EQ(fast.balanced, plain.balanced) << what;
+            EXPECT_EQ(fast.final, plain.final) << what;
         }
     }
     const QByteArray mask = maskOf(

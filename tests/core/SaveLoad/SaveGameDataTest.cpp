@@ -4,6 +4,7 @@
 #include "GameLogic/Science.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
+#include "support/Fixtures.h"
 #include "support/TestWorld.h"
 
 #include <QJsonDocument>
@@ -206,6 +207,9 @@ TEST(SaveGameData, BadRecordsAreRefusedAndChangeNothing)
         {"a map of the wrong size", [](QJsonObject& o) { o["WorldSize"] = 49; }},
         {"a map with a stranger", [](QJsonObject& o) { o["matrixFile"] = "G2500"; }},
         {"year 0", [](QJsonObject& o) { o["CurYear"] = 0; }},
+        {"more players than countries", [](QJsonObject& o) { o["PlayersNum"] = 6; }},
+        {"players below 0", [](QJsonObject& o) { o["PlayersNum"] = -1; }},
+        {"players as text", [](QJsonObject& o) { o["PlayersNum"] = "2"; }},
         {"the turn of a computer country", [](QJsonObject& o) { o["CurTurn"] = 2; }},
         {"the turn of nobody", [](QJsonObject& o) { o["CurTurn"] = 0; }},
         {"the turn beyond the countries", [](QJsonObject& o) { o["CurTurn"] = 6; }},
@@ -267,6 +271,31 @@ TEST(SaveGameData, BadRecordsAreRefusedAndChangeNothing)
     SaveGameData fine;
     ASSERT_TRUE(fine.importData(good));
     EXPECT_EQ(fine.check(), QString());
+}
+
+TEST(SaveGameData, ThePeoplePlayingOnTheDeviceAreKept)
+{
+    // the record, the players it stores, the players after its load
+    const std::tuple<const char*, int, int> cases[] = {
+        {"hot-seat-of-two.json", 2, 2},
+        // Written before the key existed: one player, as such a record always loaded.
+        {"soldiers-of-a-human.json", 1, 1},
+    };
+    for (const auto& [name, stored, loaded] : cases) {
+        SCOPED_TRACE(name);
+        GlobalReset reset;
+        const SaveGameData record = fixtureRecord(QString::fromLatin1(name));
+        EXPECT_EQ(record.PlayersNum, stored);
+        auto* game = new Game;
+        Kavo::setGame(game);
+        ASSERT_TRUE(game->loadGame(record));
+        EXPECT_EQ(game->playersNum(), loaded);
+        // Saved again, the key is written after the save count.
+        const QByteArray text = game->getSaveData().toJson();
+        EXPECT_GT(text.indexOf("\"PlayersNum\":" + QByteArray::number(loaded)),
+                  text.indexOf("\"SaveCount\""));
+        EXPECT_LT(text.indexOf("\"PlayersNum\""), text.indexOf("\"countries\""));
+    }
 }
 
 TEST(SaveGameData, AGameBesideTheRunningOneLoadsOnItsOwn)
