@@ -18,7 +18,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The service on a free port of 127.0.0.1; it says which one.
-build/src/rooms/torvane-rooms --listen 127.0.0.1:0 >"$work/rooms.log" 2>&1 &
+build/src/rooms/torvane-rooms --listen 127.0.0.1:0 --data "$work/rooms-state" >"$work/rooms.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do grep -q "listening on" "$work/rooms.log" && break; sleep 0.1; done
 port=$(grep -o "listening on 127.0.0.1:[0-9]*" "$work/rooms.log" | sed 's/.*://')

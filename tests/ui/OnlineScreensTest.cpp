@@ -435,9 +435,11 @@ TEST_F(OnlineScreens, LateAnswersAfterTheScreenWentAreDropped)
         GameType, {}, 100, 0,
         [&](const QList<ServiceFrame::RoomListing>& r, const QString&) { listed = r; });
     settle();
-    for (const ServiceFrame::RoomListing& r : listed)
-        if (r.id == id)
+    for (const ServiceFrame::RoomListing& r : listed) {
+        if (r.id == id) {
             EXPECT_EQ(r.users, 0) << "the late room keeps the player";
+        }
+    }
 }
 
 TEST_F(OnlineScreens, APlayerWhoDroppedRejoinsWithHisCountry)
