@@ -73,7 +73,7 @@ GameBottomBarBase {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "\ue815"
+            text: Glyphs.growth
             color: Colors.c200
             font { family: "TorvaneIcons"; pixelSize: 16 }
         }
@@ -89,7 +89,7 @@ GameBottomBarBase {
             objectName: "removeScientists"
             anchors.verticalCenter: parent.verticalCenter
             width: 34; height: 34; iconSize: 18
-            icon: "\ue816"
+            icon: Glyphs.science
             onClicked: bar.removeAllScientists()
         }
         Text {
@@ -102,7 +102,7 @@ GameBottomBarBase {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             visible: bar.infoType === "full"
-            text: "\ue80c"
+            text: Glyphs.defend
             color: Colors.c200
             font { family: "TorvaneIcons"; pixelSize: 16 }
         }
@@ -127,7 +127,7 @@ GameBottomBarBase {
             objectName: "freeUnits"
             anchors.verticalCenter: parent.verticalCenter
             width: 34; height: 34; iconSize: 18
-            icon: "\ue810"
+            icon: Glyphs.attack
             onClicked: bar.freeAllUnits()
         }
     }
@@ -148,7 +148,7 @@ GameBottomBarBase {
             objectName: "settingsIcn"
             anchors.verticalCenter: parent.verticalCenter
             width: 38; height: 38; iconSize: 20
-            icon: "\ue813"
+            icon: Glyphs.settings
             onClicked: KavoGlobal.goBack()
         }
         Item {
@@ -172,7 +172,7 @@ GameBottomBarBase {
                 visible: bar.state === "icons"
                 anchors.centerIn: parent
                 width: 40; height: 40; iconSize: 22
-                icon: "\ue811"
+                icon: Glyphs.nextTurn
                 enabled: bar.screen ? bar.screen.canEndTurn : false
                 opacity: nextIcn.enabled ? 1 : 0.5
                 onClicked: bar.endTurn()

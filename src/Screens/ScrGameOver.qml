@@ -69,7 +69,7 @@ ScrGameOverBase {
                 objectName: "skull"
                 anchors.centerIn: parent
                 visible: screen.state === "defeat"
-                text: "\ue801"
+                text: Glyphs.commanderDied
                 color: "#ef9a9a"
                 font { family: "TorvaneIcons"; pixelSize: picture.width * 0.9 }
             }
@@ -133,7 +133,7 @@ ScrGameOverBase {
                 spacing: 14
                 BtnIcon {
                     objectName: "backBut"
-                    icon: "\ue806"
+                    icon: Glyphs.back
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: screen.settled
                     onClicked: screen.leave()

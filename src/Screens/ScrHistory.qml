@@ -66,12 +66,12 @@ ScrHistoryBase {
                 spacing: 24
                 BtnIcon {
                     objectName: "menuBut"
-                    icon: "\ue806"
+                    icon: Glyphs.back
                     onClicked: KavoGlobal.goBack()
                 }
                 BtnIcon {
                     objectName: "chartBut"
-                    icon: "\ue807"
+                    icon: Glyphs.gain
                     visible: screen.hasChart
                     onClicked: screen.openChart()
                 }

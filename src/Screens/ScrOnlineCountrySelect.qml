@@ -111,7 +111,7 @@ ScrOnlineCountrySelectBase {
                         id: sendBtn
                         objectName: "sendBtn"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        icon: "\ue811"
+                        icon: Glyphs.nextTurn
                         onClicked: scr.send()
                     }
                 }

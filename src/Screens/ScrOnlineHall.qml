@@ -96,7 +96,7 @@ ScrOnlineHallBase {
                             id: sendBtn
                             objectName: "sendBtn"
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                            icon: "\ue811"
+                            icon: Glyphs.nextTurn
                             onClicked: hall.send()
                         }
                     }

@@ -49,7 +49,7 @@ ChatControlBase {
             id: sendBtn
             objectName: "sendBtn"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            icon: "\ue811"
+            icon: Glyphs.nextTurn
             onClicked: chatPanel.send()
         }
     }
