@@ -175,4 +175,23 @@ std::optional<RoomMessage> toPlayer(QStringView name)
     return gameType(name, Direction::FromRoom);
 }
 
+bool isDecision(RoomMessage type)
+{
+    switch (type) {
+    case RoomMessage::SetScience:
+    case RoomMessage::SetWarlord:
+    case RoomMessage::BuyScientists:
+    case RoomMessage::BuySoldiers:
+    case RoomMessage::BuyShips:
+    case RoomMessage::FireScientists:
+    case RoomMessage::FireSoldiers:
+    case RoomMessage::SellShips:
+    case RoomMessage::BuyWarlord:
+    case RoomMessage::FireWarlord:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace RoomMessages

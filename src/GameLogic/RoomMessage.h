@@ -87,6 +87,8 @@ const Shape& shape(RoomMessage type);
 QString name(RoomMessage type);
 std::optional<RoomMessage> toRoom(QStringView name);
 std::optional<RoomMessage> toPlayer(QStringView name);
+// A decision of a player about his country, which the game applies (hiring, research, orders, ...).
+bool isDecision(RoomMessage type);
 
 // The room type texts of the service.
 inline QString typeName(Room room)

@@ -63,19 +63,7 @@ bool LobbyData::isConnected() const
 
 PlayerInfo* LobbyData::myPlayer() const
 {
-    return m_myId.isEmpty() ? nullptr : player(m_myId);
-}
-
-PlayerInfo* LobbyData::player(const QString& id) const
-{
-    const auto it = m_players.find(id);
-    return it == m_players.end() ? nullptr : it->second.data();
-}
-
-OnlineGameInfo* LobbyData::game(const QString& id) const
-{
-    const auto it = m_games.find(id);
-    return it == m_games.end() ? nullptr : it->second.data();
+    return m_myId.isEmpty() ? nullptr : m_players.find(m_myId);
 }
 
 void LobbyData::send(const char* type, const QVariantList& values)
@@ -114,53 +102,30 @@ void LobbyData::sendLeaveGame(const QString& roomId)
     send("leavegame", {m_myId, roomId});
 }
 
-void LobbyData::putPlayer(PlayerInfo* p)
-{
-    p->setParent(this);
-    QPointer<PlayerInfo>& slot = m_players[p->userId()];
-    if (slot)
-        slot->deleteLater();
-    slot = p;
-}
-
-void LobbyData::putGame(OnlineGameInfo* g)
-{
-    g->setParent(this);
-    QPointer<OnlineGameInfo>& slot = m_games[g->gameId()];
-    if (slot)
-        slot->deleteLater();
-    slot = g;
-}
-
 void LobbyData::countPlayers()
 {
-    m_usersOnline = int(m_players.size());
+    m_usersOnline = m_players.size();
     Q_EMIT playersChanged();
 }
 
 void LobbyData::setListedGames(const QList<OnlineGameInfo*>& games)
 {
-    for (auto& [id, g] : m_games)
-        if (g)
-            g->deleteLater();
     m_games.clear();
     for (OnlineGameInfo* g : games)
-        putGame(g);
-    m_gamesCreated = int(m_games.size());
+        m_games.put(g->gameId(), g);
+    m_gamesCreated = m_games.size();
     Q_EMIT gamesChanged();
 }
 
 void LobbyData::onInit(const QVariantList& v)
 {
     m_myId = text(v, 0);
-    for (auto& [id, p] : m_players)
-        if (p)
-            p->deleteLater();
     m_players.clear();
     m_usersOnline = 0;
     // The shape holds whole groups of four after the own id.
     for (qsizetype i = 1; i + 3 < v.size(); i += 4) {
-        putPlayer(new PlayerInfo(text(v, i), text(v, i + 1), text(v, i + 2), v[i + 3].toBool()));
+        m_players.put(text(v, i), new PlayerInfo(text(v, i), text(v, i + 1), text(v, i + 2),
+                                                 v[i + 3].toBool()));
         ++m_usersOnline;
     }
     Q_EMIT playersChanged();
@@ -169,27 +134,24 @@ void LobbyData::onInit(const QVariantList& v)
 void LobbyData::onJoin(const QVariantList& v)
 {
     const QString nick = text(v, 1);
-    putPlayer(new PlayerInfo(text(v, 0), nick, text(v, 2)));
+    m_players.put(text(v, 0), new PlayerInfo(text(v, 0), nick, text(v, 2)));
     countPlayers();
     Q_EMIT line(Str::getBase("_033_playerJoined", {nick}));
 }
 
 void LobbyData::onExit(const QVariantList& v)
 {
-    const auto it = m_players.find(text(v, 0));
-    if (it == m_players.end())
+    const PlayerInfo* p = m_players.find(text(v, 0));
+    if (!p)
         return;
-    if (it->second) {
-        Q_EMIT line(Str::getBase("_034_playerLeave", {it->second->nick()}));
-        it->second->deleteLater();
-    }
-    m_players.erase(it);
+    Q_EMIT line(Str::getBase("_034_playerLeave", {p->nick()}));
+    m_players.remove(p->userId());
     countPlayers();
 }
 
 void LobbyData::onNick(const QVariantList& v)
 {
-    PlayerInfo* p = player(text(v, 0));
+    PlayerInfo* p = m_players.find(text(v, 0));
     if (!p)
         return;
     const QString old = p->nick();
@@ -199,16 +161,16 @@ void LobbyData::onNick(const QVariantList& v)
 
 void LobbyData::onChat(const QVariantList& v)
 {
-    if (const PlayerInfo* p = player(text(v, 0)))
+    if (const PlayerInfo* p = m_players.find(text(v, 0)))
         Q_EMIT line(p->nick() + QStringLiteral(": ") + text(v, 1));
 }
 
 void LobbyData::onNewGame(const QVariantList& v)
 {
     const QString owner = text(v, 0), nick = text(v, 1);
-    putGame(new OnlineGameInfo(text(v, 2), owner, nick, v.value(3), v.value(4)));
-    m_gamesCreated = int(m_games.size());
-    if (PlayerInfo* p = player(owner))
+    m_games.put(text(v, 2), new OnlineGameInfo(text(v, 2), owner, nick, v.value(3), v.value(4)));
+    m_gamesCreated = m_games.size();
+    if (PlayerInfo* p = m_players.find(owner))
         p->setIngame(true);
     Q_EMIT gamesChanged();
     Q_EMIT line(Str::getBase("game_created", {nick}));
@@ -216,18 +178,18 @@ void LobbyData::onNewGame(const QVariantList& v)
 
 void LobbyData::onJoinGame(const QVariantList& v)
 {
-    if (OnlineGameInfo* g = game(text(v, 1)))
+    if (OnlineGameInfo* g = m_games.find(text(v, 1)))
         g->setPlayers(g->players() + 1);
-    if (PlayerInfo* p = player(text(v, 0)))
+    if (PlayerInfo* p = m_players.find(text(v, 0)))
         p->setIngame(true);
     Q_EMIT gamesChanged();
 }
 
 void LobbyData::onLeaveGame(const QVariantList& v)
 {
-    if (OnlineGameInfo* g = game(text(v, 1)))
+    if (OnlineGameInfo* g = m_games.find(text(v, 1)))
         g->setPlayers(g->players() - 1);
-    if (PlayerInfo* p = player(text(v, 0)))
+    if (PlayerInfo* p = m_players.find(text(v, 0)))
         p->setIngame(false);
     Q_EMIT gamesChanged();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "net/OnlineGameInfo.h"
+#include "net/OwnedTable.h"
 #include "net/PlayerInfo.h"
 
 class RoomConnection;
@@ -34,8 +35,8 @@ public:
     int gamesCreated() const { return m_gamesCreated; }
     PlayerInfo* myPlayer() const;
     bool isConnected() const;
-    const std::map<QString, QPointer<PlayerInfo>>& players() const { return m_players; }
-    const std::map<QString, QPointer<OnlineGameInfo>>& games() const { return m_games; }
+    const OwnedTable<PlayerInfo>::Map& players() const { return m_players.entries(); }
+    const OwnedTable<OnlineGameInfo>::Map& games() const { return m_games.entries(); }
 
     // Stops listening and leaves the lobby; nothing of it reaches anybody afterwards.
     void close();
@@ -59,10 +60,6 @@ Q_SIGNALS:
 private:
     void listen(const char* type, void (LobbyData::*handler)(const QVariantList&));
     void send(const char* type, const QVariantList& values);
-    void putPlayer(PlayerInfo* p);
-    void putGame(OnlineGameInfo* g);
-    PlayerInfo* player(const QString& id) const;
-    OnlineGameInfo* game(const QString& id) const;
     void countPlayers();
 
     void onInit(const QVariantList& v);
@@ -78,6 +75,6 @@ private:
     QString m_myId;
     int m_usersOnline = 1;
     int m_gamesCreated = 0;
-    std::map<QString, QPointer<PlayerInfo>> m_players;
-    std::map<QString, QPointer<OnlineGameInfo>> m_games;
+    OwnedTable<PlayerInfo> m_players{this};
+    OwnedTable<OnlineGameInfo> m_games{this};
 };

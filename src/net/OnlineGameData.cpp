@@ -88,24 +88,9 @@ void OnlineGameData::setGameId(const QString& id)
     Q_EMIT gameIdChanged();
 }
 
-PlayerInfo* OnlineGameData::player(const QString& id) const
-{
-    const auto it = m_players.find(id);
-    return it == m_players.end() ? nullptr : it->second.data();
-}
-
-void OnlineGameData::putPlayer(PlayerInfo* p)
-{
-    p->setParent(this);
-    QPointer<PlayerInfo>& slot = m_players[p->userId()];
-    if (slot)
-        slot->deleteLater();
-    slot = p;
-}
-
 void OnlineGameData::countPlayers()
 {
-    m_usersOnline = int(m_players.size());
+    m_usersOnline = m_players.size();
     Q_EMIT playersChanged();
 }
 
@@ -116,28 +101,22 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
     switch (type) {
     case RoomMessage::Init:
         m_myId = text(v, 0);
-        for (auto& [id, p] : m_players)
-            if (p)
-                p->deleteLater();
         m_players.clear();
         for (qsizetype i = 1; i + 1 < v.size(); i += 2)
-            putPlayer(new PlayerInfo(text(v, i), text(v, i + 1), en));
+            m_players.put(text(v, i), new PlayerInfo(text(v, i), text(v, i + 1), en));
         countPlayers();
         break;
     case RoomMessage::Join:
-        putPlayer(new PlayerInfo(text(v, 0), text(v, 1), en));
+        m_players.put(text(v, 0), new PlayerInfo(text(v, 0), text(v, 1), en));
         countPlayers();
         Q_EMIT line(Str::getBase("_033_playerJoined", {text(v, 1)}));
         break;
     case RoomMessage::Exit: {
-        const auto it = m_players.find(text(v, 0));
-        if (it == m_players.end())
+        const PlayerInfo* p = m_players.find(text(v, 0));
+        if (!p)
             break;
-        if (it->second) {
-            Q_EMIT line(Str::getBase("_034_playerLeave", {it->second->nick()}));
-            it->second->deleteLater();
-        }
-        m_players.erase(it);
+        Q_EMIT line(Str::getBase("_034_playerLeave", {p->nick()}));
+        m_players.remove(p->userId());
         countPlayers();
         break;
     }
@@ -161,7 +140,7 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         Q_EMIT full();
         break;
     case RoomMessage::PlayerDone:
-        if (PlayerInfo* p = player(text(v, 0)))
+        if (PlayerInfo* p = m_players.find(text(v, 0)))
             p->setTurnDone(true);
         break;
     case RoomMessage::Turn: {
@@ -170,7 +149,7 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         const bool first = !m_playing;
         m_playing = true;
         Q_EMIT turnApplied(first, v[1].toInt());
-        for (auto& [id, p] : m_players)
+        for (const auto& [id, p] : m_players.entries())
             if (p)
                 p->setTurnDone(false);
         // The screen that took the turn may have replaced the game; the running one hears it.
@@ -200,7 +179,7 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         break;
     }
     case RoomMessage::ChatLine:
-        if (const PlayerInfo* p = player(text(v, 0)))
+        if (const PlayerInfo* p = m_players.find(text(v, 0)))
             Q_EMIT line(p->nick() + QStringLiteral(": ") + text(v, 1));
         break;
     default:

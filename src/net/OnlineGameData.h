@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GameLogic/DecisionPort.h"
+#include "net/OwnedTable.h"
 #include "net/PlayerInfo.h"
 
 class ServiceConnection;
@@ -43,7 +44,7 @@ public:
     void setGameId(const QString& id);
     bool canStart() const { return m_canStart; }
     bool isConnected() const;
-    const std::map<QString, QPointer<PlayerInfo>>& players() const { return m_players; }
+    const OwnedTable<PlayerInfo>::Map& players() const { return m_players.entries(); }
 
     // Tells the lobby that the player leaves the game (while the lobby is up), stops listening and
     // leaves the room.
@@ -90,8 +91,6 @@ Q_SIGNALS:
 private:
     void listen();
     void send(RoomMessage type, const QVariantList& values = {});
-    void putPlayer(PlayerInfo* p);
-    PlayerInfo* player(const QString& id) const;
     void countPlayers();
     void handle(RoomMessage type, const QVariantList& values);
 
@@ -102,5 +101,5 @@ private:
     QString m_myId;
     bool m_canStart = false;
     bool m_playing = false;
-    std::map<QString, QPointer<PlayerInfo>> m_players;
+    OwnedTable<PlayerInfo> m_players{this};
 };

@@ -26,16 +26,6 @@ int intOf(const QVariantMap& table, const char* key)
     return ok ? n : 0;
 }
 
-bool isDecision(const QString& type)
-{
-    static const QStringList decisions = {QStringLiteral("buysc"),   QStringLiteral("buysol"),
-                                          QStringLiteral("buysh"),   QStringLiteral("firesc"),
-                                          QStringLiteral("firesol"), QStringLiteral("sellsh"),
-                                          QStringLiteral("setsc"),   QStringLiteral("buywl"),
-                                          QStringLiteral("firewl"),  QStringLiteral("setwl")};
-    return decisions.contains(type);
-}
-
 } // namespace
 
 GameRoom::GameRoom(RoomHost& host, const QString& id, const QString& creator,
@@ -204,7 +194,7 @@ void GameRoom::message(const Member& from, const QString& type, const QVariantLi
                    qPrintable(from.userId));
         else
             nextTurn("forced by the host");
-    } else if (isDecision(type)) {
+    } else if (const auto t = RoomMessages::toRoom(type); t && RoomMessages::isDecision(*t)) {
         if (!m_started || m_over || !playing(*seat))
             qCWarning(lcRooms, "game %s: dropped %s from %s: not playing", qPrintable(m_id),
                       qPrintable(type), qPrintable(from.userId));

@@ -22,25 +22,6 @@ namespace {
 // A commander's name as the room keeps it: no field separator, and of a sane length.
 constexpr int kNameLength = 40;
 
-bool isDecision(RoomMessage type)
-{
-    switch (type) {
-    case RoomMessage::SetScience:
-    case RoomMessage::SetWarlord:
-    case RoomMessage::BuyScientists:
-    case RoomMessage::BuySoldiers:
-    case RoomMessage::BuyShips:
-    case RoomMessage::FireScientists:
-    case RoomMessage::FireSoldiers:
-    case RoomMessage::SellShips:
-    case RoomMessage::BuyWarlord:
-    case RoomMessage::FireWarlord:
-        return true;
-    default:
-        return false;
-    }
-}
-
 WarlordInfo* commanderOf(const Country& c, int id)
 {
     for (WarlordInfo* w : c.warlords())
@@ -112,7 +93,7 @@ int RoomGame::start(const QStringList& rulers)
 
 bool RoomGame::decide(int country, RoomMessage type, const QVariantList& values)
 {
-    if (!m_started || m_ended || !isDecision(type) ||
+    if (!m_started || m_ended || !RoomMessages::isDecision(type) ||
         !RoomMessages::matches(RoomMessages::shape(type), values) || !m_players.count(country))
         return false;
     const Country* c = m_game->world()->country(country);

@@ -98,6 +98,12 @@ TEST(DecisionPort, OneTableNamesEveryMessageOnce)
     for (const auto& [type, text] : named)
         EXPECT_EQ(name(type), QLatin1String(text));
     EXPECT_FALSE(toRoom(u"turn").has_value()) << "the room sends turns, never takes one";
+    for (RoomMessage t :
+         {RoomMessage::BuySoldiers, RoomMessage::SetWarlord, RoomMessage::FireWarlord})
+        EXPECT_TRUE(isDecision(t)) << shape(t).type;
+    for (RoomMessage t :
+         {RoomMessage::Done, RoomMessage::Start, RoomMessage::Chat, RoomMessage::Turn})
+        EXPECT_FALSE(isDecision(t)) << shape(t).type;
     EXPECT_FALSE(toPlayer(u"buysc").has_value());
     EXPECT_TRUE(matches(shape(RoomMessage::BuyWarlord),
                         {qint32(1), qint32(30), qint32(20), qint32(40), QStringLiteral("K")}));
