@@ -24,11 +24,10 @@ int yearOf(const Country& c)
     return g ? g->curYear() : 0;
 }
 
-// The opponent's own character; a country of no game draws it from the app's source.
+// The opponent's own character, drawn from its country's source.
 double drawBase(const Country* c)
 {
-    Game* g = c ? c->game() : nullptr;
-    return (g ? g->random() : Random::app()).next();
+    return (c ? c->random() : Random::app()).next();
 }
 
 bool listed(const std::vector<int>& list, int id)

@@ -53,6 +53,12 @@ EventManager* Country::events() const
     return g ? &g->events() : nullptr;
 }
 
+Random& Country::random() const
+{
+    Game* g = game();
+    return g ? g->random() : Random::app();
+}
+
 QString Country::Name() const
 {
     return torUtils::GetCountryName(m_id);

@@ -12,6 +12,7 @@ class BorderList;
 class Economy;
 class EventManager;
 class Game;
+class Random;
 class Science;
 class WarlordInfo;
 class World;
@@ -45,6 +46,8 @@ public:
     Game* game() const;
     // The event log of its game, or null without a game.
     EventManager* events() const;
+    // The random source of its game; a country of no game draws from the app's source.
+    Random& random() const;
 
     int ID() const { return m_id; }
     QString Name() const;

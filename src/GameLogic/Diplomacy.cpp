@@ -46,7 +46,7 @@ int Diplomacy::getRelation(const Country* a, const Country* b)
         } else if (agr < 0.4) {
             if (levelOf(b, &Science::Scientific) > levelOf(a, &Science::Scientific))
                 r = Num::sub(r, 1);
-        } else if ((a->game() ? a->game()->random() : Random::app()).next() > 0.5) {
+        } else if (a->random().next() > 0.5) {
             r = Num::sub(r, 1);
         }
     }

@@ -58,11 +58,8 @@ TurnResolver::Year ModelResolver::year()
     Year y;
     y.year = m_game->year();
     y.lost = m_game->takeFallen();
-    const World& w = *m_game->game().world();
-    for (int c : m_game->playerCountries())
-        if (!w.country(c)->IsDead())
-            y.turns[c] = m_game->turnFor(c);
-    m_turns = y.turns;
+    takeTurns();
+    y.turns = m_turns;
     y.over = m_game->ended();
     y.winner = y.over ? m_game->winner() : 0;
     return y;
@@ -81,10 +78,15 @@ bool ModelResolver::restore(const QJsonObject& state)
         return false;
     m_away = m_game->playerCountries();
     // What each returning player is shown: his country as it stands.
+    takeTurns();
+    return true;
+}
+
+void ModelResolver::takeTurns()
+{
     m_turns.clear();
     const World& w = *m_game->game().world();
     for (int c : m_game->playerCountries())
         if (!w.country(c)->IsDead())
             m_turns[c] = m_game->turnFor(c);
-    return true;
 }

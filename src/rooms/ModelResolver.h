@@ -25,6 +25,8 @@ public:
 
 private:
     Year year();
+    // The turn messages of the players' living countries, kept for those who come back.
+    void takeTurns();
 
     std::unique_ptr<RoomGame> m_game;
     std::set<int> m_away;
