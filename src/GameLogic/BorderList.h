@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -7,42 +8,27 @@
 
 // The ordered list of one country's border cells, by cell index. A cell stands at most once; new
 // cells go to the end. The entries are kept in order in an array of slots, a removed entry leaving
-// an empty slot behind (the array is closed up from time to time), and are linked both ways and
-// found by cell: adding, removing and looking up a cell take constant time while the order stays
-// as if the list were a plain array that closes up behind a removed entry, and reading the list
-// runs through the array in order.
+// an empty slot behind (the array is closed up from time to time), and each cell knows its slot:
+// adding, removing and looking up a cell take constant time while the order stays as if the list
+// were a plain array that closes up behind a removed entry, and reading the list runs through the
+// array in order. A bit a slot says which slots hold an entry, so the entry after or before a slot
+// is found a word of 64 slots at a time.
 //
 // A capture walks a list from its end to its front, again and again, while cells are added and
 // removed under it. The walk is kept by the list and moves as a position of such a plain array
 // would: when the entry under it or one in front of it goes, it stands on the entry that came after
 // its own; when it stands past the last entry the walk has run off the end. Entries that the
-// capture has found spent (nothing left to take) leave a second chain that the walk steps along,
-// so later walks pass over them without visiting them. The array is not closed up during a
-// capture.
+// capture has found spent (nothing left to take) lose a second bit, and the walk steps down over
+// the entries that still have theirs, so later walks pass over the spent ones without visiting
+// them. The array is not closed up during a capture.
 class BorderList
 {
-    struct Slot
-    {
-        int cell = -1; // -1: the entry was removed
-        int prev = -1;
-        int next = -1;
-        // The chain of entries not yet spent in the running capture.
-        int livePrev = -1;
-        int liveNext = -1;
-        bool live = false;
-    };
-
 public:
-    explicit BorderList(int cellCount = 0)
-        : m_slotOf(std::size_t(cellCount), -1), m_member((std::size_t(cellCount) + 63) / 64, 0)
-    {}
+    explicit BorderList(int cellCount = 0) : m_slotOf(std::size_t(cellCount), -1) {}
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
-    bool contains(int cell) const
-    {
-        return (m_member[std::size_t(cell) / 64] >> (std::size_t(cell) % 64)) & 1;
-    }
+    bool contains(int cell) const { return m_slotOf[std::size_t(cell)] >= 0; }
 
     // The cells from the first entry to the last.
     class Cells
@@ -58,8 +44,8 @@ public:
             using reference = int;
 
             iterator() = default;
-            iterator(const Slot* at, const Slot* end) : m_at(at), m_end(end) { skipEmpty(); }
-            int operator*() const { return m_at->cell; }
+            iterator(const int* at, const int* end) : m_at(at), m_end(end) { skipEmpty(); }
+            int operator*() const { return *m_at; }
             iterator& operator++()
             {
                 ++m_at;
@@ -77,11 +63,11 @@ public:
         private:
             void skipEmpty()
             {
-                while (m_at != m_end && m_at->cell < 0)
+                while (m_at != m_end && *m_at < 0)
                     ++m_at;
             }
-            const Slot* m_at = nullptr;
-            const Slot* m_end = nullptr;
+            const int* m_at = nullptr;
+            const int* m_end = nullptr;
         };
 
         explicit Cells(const BorderList& list) : m_list(&list) {}
@@ -94,8 +80,8 @@ public:
         bool operator==(const std::vector<int>& v) const { return toVector() == v; }
 
     private:
-        const Slot* first() const { return m_list->m_slots.data(); }
-        const Slot* last() const { return m_list->m_slots.data() + m_list->m_slots.size(); }
+        const int* first() const { return m_list->m_slots.data(); }
+        const int* last() const { return m_list->m_slots.data() + m_list->m_slots.size(); }
         const BorderList* m_list;
     };
     Cells cells() const { return Cells(*this); }
@@ -103,63 +89,39 @@ public:
     // Appends the cell unless it is listed already.
     void add(int cell)
     {
-        if (contains(cell))
-            return;
-        if (!m_capturing && m_slots.size() - m_count > std::max<std::size_t>(2 * m_count, 64))
-            closeUp();
-        const int s = int(m_slots.size());
-        m_slots.push_back({cell, m_tail, -1, -1, -1, false});
-        (m_tail >= 0 ? m_slots[std::size_t(m_tail)].next : m_head) = s;
-        m_tail = s;
-        m_slotOf[std::size_t(cell)] = s;
-        m_member[std::size_t(cell) / 64] |= std::uint64_t(1) << (std::size_t(cell) % 64);
-        ++m_count;
-        if (m_capturing)
-            chainAtEnd(s);
-        if (m_walking && m_pastEnd) {
-            m_cur = s;
-            m_pastEnd = false;
-        }
+        if (!contains(cell))
+            append(cell);
     }
 
     // Removes the cell wherever it stands; a cell that is not listed changes nothing.
     void remove(int cell)
     {
-        if (!contains(cell))
-            return;
         const int s = m_slotOf[std::size_t(cell)];
-        if (m_walking && s == m_below)
-            m_below = m_slots[std::size_t(s)].livePrev;
-        if (m_walking && m_cur >= 0) {
-            if (s == m_cur) {
-                moveUp();
-            } else if (s < m_cur) {
-                if (m_slots[std::size_t(m_cur)].live)
-                    m_below = m_cur;
-                moveUp();
-            }
-        }
-        unchain(s);
-        Slot& slot = m_slots[std::size_t(s)];
-        (slot.prev >= 0 ? m_slots[std::size_t(slot.prev)].next : m_head) = slot.next;
-        (slot.next >= 0 ? m_slots[std::size_t(slot.next)].prev : m_tail) = slot.prev;
+        if (s < 0)
+            return;
+        unset(m_used, std::size_t(s));
+        unset(m_live, std::size_t(s));
+        m_slots[std::size_t(s)] = -1;
         m_slotOf[std::size_t(cell)] = -1;
-        m_member[std::size_t(cell) / 64] &= ~(std::uint64_t(1) << (std::size_t(cell) % 64));
-        slot.cell = -1;
         --m_count;
+        // The entry under the walk went, or one in front of it and the array closed up: either
+        // way the walk now stands on the entry after its own.
+        if (m_walking && m_cur >= 0 && s <= m_cur) {
+            m_cur = nextSet(m_used, std::size_t(m_cur) + (s < m_cur ? 1 : 0));
+            m_pastEnd = m_cur < 0;
+        }
     }
 
     void clear()
     {
-        for (const Slot& slot : m_slots)
-            if (slot.cell >= 0)
-                m_slotOf[std::size_t(slot.cell)] = -1;
-        std::fill(m_member.begin(), m_member.end(), 0);
+        for (int cell : m_slots)
+            if (cell >= 0)
+                m_slotOf[std::size_t(cell)] = -1;
         m_slots.clear();
-        m_head = m_tail = -1;
+        m_used.clear();
+        m_live.clear();
         m_count = 0;
-        m_liveTail = -1;
-        m_cur = m_below = -1;
+        m_cur = -1;
         m_pastEnd = false;
     }
 
@@ -167,94 +129,116 @@ public:
     void beginCapture()
     {
         m_capturing = true;
-        m_liveTail = -1;
-        for (int s = m_head; s >= 0; s = m_slots[std::size_t(s)].next)
-            chainAtEnd(s);
+        m_live = m_used;
     }
     void endCapture()
     {
         m_capturing = m_walking = m_pastEnd = false;
-        m_cur = m_below = -1;
+        m_cur = -1;
     }
     // One walk of the capture: begins on the last unspent entry; false when there is none.
     bool beginWalk()
     {
         m_walking = true;
         m_pastEnd = false;
-        m_cur = m_liveTail;
-        m_below = m_cur >= 0 ? m_slots[std::size_t(m_cur)].livePrev : -1;
+        m_cur = prevSet(m_live, m_slots.size());
         return m_cur >= 0;
     }
     // Whether the walk has run off the end (stands past the last entry).
     bool walkPastEnd() const { return m_cur < 0; }
     // The cell the walk stands on; the walk must not be past the end.
-    int current() const { return m_slots[std::size_t(m_cur)].cell; }
+    int current() const { return m_slots[std::size_t(m_cur)]; }
     // The entry the walk stands on is spent: later walks pass over it.
-    void markSpent() { unchain(m_cur); }
-    // To the nearest unspent entry before the one the walk stands on; false when there is none.
+    void markSpent() { unset(m_live, std::size_t(m_cur)); }
+    // To the nearest unspent entry before the one the walk stands on (before the end when it has
+    // run off it); false when there is none.
     bool stepDown()
     {
+        m_cur = prevSet(m_live, m_pastEnd ? m_slots.size() : std::size_t(m_cur));
         m_pastEnd = false;
-        m_cur = m_below;
-        m_below = m_cur >= 0 ? m_slots[std::size_t(m_cur)].livePrev : -1;
         return m_cur >= 0;
     }
 
 private:
-    // The walk's entry went or slid: it stands on the entry after its own.
-    void moveUp()
+    void append(int cell)
     {
-        m_cur = m_slots[std::size_t(m_cur)].next;
-        m_pastEnd = m_cur < 0;
+        if (!m_capturing && m_slots.size() - m_count > std::max<std::size_t>(2 * m_count, 64))
+            closeUp();
+        const std::size_t s = m_slots.size();
+        m_slots.push_back(cell);
+        if (s % 64 == 0) {
+            m_used.push_back(0);
+            m_live.push_back(0);
+        }
+        set(m_used, s);
+        if (m_capturing)
+            set(m_live, s);
+        m_slotOf[std::size_t(cell)] = int(s);
+        ++m_count;
+        if (m_walking && m_pastEnd) {
+            m_cur = int(s);
+            m_pastEnd = false;
+        }
     }
-    void chainAtEnd(int s)
+
+    using Bits = std::vector<std::uint64_t>;
+    static void set(Bits& bits, std::size_t i) { bits[i / 64] |= std::uint64_t(1) << (i % 64); }
+    static void unset(Bits& bits, std::size_t i)
     {
-        Slot& slot = m_slots[std::size_t(s)];
-        slot.live = true;
-        slot.livePrev = m_liveTail;
-        slot.liveNext = -1;
-        if (m_liveTail >= 0)
-            m_slots[std::size_t(m_liveTail)].liveNext = s;
-        m_liveTail = s;
+        bits[i / 64] &= ~(std::uint64_t(1) << (i % 64));
     }
-    void unchain(int s)
+    // The first set bit at from or after it, or -1.
+    static int nextSet(const Bits& bits, std::size_t from)
     {
-        Slot& slot = m_slots[std::size_t(s)];
-        if (!m_capturing || !slot.live)
-            return;
-        slot.live = false;
-        if (slot.livePrev >= 0)
-            m_slots[std::size_t(slot.livePrev)].liveNext = slot.liveNext;
-        (slot.liveNext >= 0 ? m_slots[std::size_t(slot.liveNext)].livePrev : m_liveTail) =
-            slot.livePrev;
+        std::size_t w = from / 64;
+        if (w >= bits.size())
+            return -1;
+        std::uint64_t word = bits[w] & (~std::uint64_t(0) << (from % 64));
+        while (word == 0) {
+            if (++w == bits.size())
+                return -1;
+            word = bits[w];
+        }
+        return int(w * 64) + std::countr_zero(word);
+    }
+    // The last set bit before `before`, or -1.
+    static int prevSet(const Bits& bits, std::size_t before)
+    {
+        if (before == 0)
+            return -1;
+        std::size_t w = (before - 1) / 64;
+        std::uint64_t word = bits[w] & (~std::uint64_t(0) >> (63 - (before - 1) % 64));
+        while (word == 0) {
+            if (w == 0)
+                return -1;
+            word = bits[--w];
+        }
+        return int(w * 64) + 63 - std::countl_zero(word);
     }
     // Drops the empty slots, keeping the order; never during a capture.
     void closeUp()
     {
         std::size_t kept = 0;
-        for (std::size_t s = 0; s < m_slots.size(); ++s) {
-            if (m_slots[s].cell < 0)
+        for (int cell : m_slots) {
+            if (cell < 0)
                 continue;
-            m_slots[kept] = {m_slots[s].cell, int(kept) - 1, int(kept) + 1, -1, -1, false};
-            m_slotOf[std::size_t(m_slots[kept].cell)] = int(kept);
-            ++kept;
+            m_slotOf[std::size_t(cell)] = int(kept);
+            m_slots[kept++] = cell;
         }
         m_slots.resize(kept);
-        if (kept > 0)
-            m_slots.back().next = -1;
-        m_head = kept > 0 ? 0 : -1;
-        m_tail = int(kept) - 1;
+        m_used.assign((kept + 63) / 64, ~std::uint64_t(0));
+        if (kept % 64 != 0)
+            m_used.back() = (std::uint64_t(1) << (kept % 64)) - 1;
+        m_live.assign(m_used.size(), 0);
     }
 
-    std::vector<Slot> m_slots;
-    std::vector<int> m_slotOf;           // by cell: its slot, or -1
-    std::vector<std::uint64_t> m_member; // by cell, one bit: listed
-    int m_head = -1, m_tail = -1;
+    std::vector<int> m_slots;  // the cell of each slot, or -1 when its entry was removed
+    std::vector<int> m_slotOf; // by cell: its slot, or -1
+    Bits m_used;               // by slot: holds an entry
+    Bits m_live;               // by slot: holds an entry not yet spent in the running capture
     std::size_t m_count = 0;
-    int m_liveTail = -1;
     bool m_capturing = false;
     bool m_walking = false;
     bool m_pastEnd = false;
-    int m_cur = -1;   // the entry the walk stands on, -1 past the end
-    int m_below = -1; // the nearest unspent entry before it
+    int m_cur = -1; // the slot the walk stands on, -1 past the end or below the front
 };

@@ -458,34 +458,32 @@ void Country::UpdateNeighbors(const World& world)
     if (Border) {
         static constexpr int dx[4] = {1, -1, 0, 0};
         static constexpr int dy[4] = {0, 0, 1, -1};
-        // The ids listed so far, one bit each (ids outside 0..63 are searched for in the list).
-        struct Listed
-        {
-            std::vector<int>& ids;
-            std::uint64_t bits = 0;
-            void add(int id)
-            {
-                if (id >= 0 && id < 64) {
-                    if (bits & (std::uint64_t(1) << id))
-                        return;
-                    bits |= std::uint64_t(1) << id;
-                } else if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-                    return;
-                }
-                ids.push_back(id);
-            }
-        };
-        Listed land{Neighbors}, sea{SeaNeighbors};
+        // The ids listed so far, one bit each, land's and sea's side by side (ids outside 0..63
+        // are searched for in the list).
+        std::vector<int>* lists[2] = {&Neighbors, &SeaNeighbors};
+        std::uint64_t listed[2] = {0, 0};
         if (m_id >= 0 && m_id < 64)
-            land.bits = sea.bits = std::uint64_t(1) << m_id;
+            listed[0] = listed[1] = std::uint64_t(1) << m_id;
+        const auto add = [&](const PointState& n) {
+            const int id = n.CurOwner;
+            const std::size_t kind = n.isSeaPoint ? 1 : 0;
+            std::vector<int>& ids = *lists[kind];
+            if (id >= 0 && id < 64) {
+                const std::uint64_t bit = std::uint64_t(1) << id;
+                if (listed[kind] & bit)
+                    return;
+                listed[kind] |= bit;
+            } else if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
+                return;
+            }
+            ids.push_back(id);
+        };
         for (int cell : Border->cells()) {
             const QPoint p = world._matrix[std::size_t(cell)].point;
             for (int k = 0; k < 4; ++k) {
                 const int nx = p.x() + dx[k], ny = p.y() + dy[k];
-                if (!world.inside(nx, ny))
-                    continue;
-                const PointState& n = world.matr(nx, ny);
-                (n.isSeaPoint ? sea : land).add(n.CurOwner);
+                if (world.inside(nx, ny))
+                    add(world.matr(nx, ny));
             }
         }
     }

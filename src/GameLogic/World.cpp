@@ -1,6 +1,7 @@
 #include "GameLogic/World.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
@@ -47,6 +48,7 @@ void World::CreateEmptyWorld(int size)
     for (int y = 0; y < m_size; ++y)
         for (int x = 0; x < m_size; ++x)
             _matrix.emplace_back(QPoint(x, y));
+    rekey();
 }
 
 void World::CreateEmptyWorldWithCountries(int size, int countriesNum)
@@ -76,6 +78,18 @@ bool World::IsBorderPoint(int c, int x, int y) const
            (y > 0 && cell[-row].CurOwner != c);
 }
 
+std::uint8_t World::keyOf(const PointState& cell)
+{
+    return std::uint8_t((unsigned(cell.CurOwner) & kOwnerKey) | (cell.isSeaPoint ? kSeaKey : 0u));
+}
+
+void World::rekey()
+{
+    m_key.resize(_matrix.size());
+    for (std::size_t i = 0; i < _matrix.size(); ++i)
+        m_key[i] = keyOf(_matrix[i]);
+}
+
 void World::addBorder(int cell)
 {
     const int owner = _matrix[std::size_t(cell)].CurOwner;
@@ -86,6 +100,7 @@ void World::addBorder(int cell)
 
 void World::CalcBorders()
 {
+    rekey();
     for (int x = 0; x < m_size; ++x) {
         for (int y = 0; y < m_size; ++y) {
             const int here = indexOf(x, y);
@@ -103,44 +118,66 @@ void World::CalcBorders()
 
 void World::CatchPoint(int attacker, int victim, int x, int y)
 {
-    PointState& cell = matr(x, y);
-    cell.CurOwner = attacker;
-    cell.lastOwner = victim;
+    const int cell = indexOf(x, y);
+    PointState& here = _matrix[std::size_t(cell)];
+    here.CurOwner = attacker;
+    here.lastOwner = victim;
+    std::uint8_t* k = m_key.data() + cell;
+    *k = std::uint8_t((*k & kSeaKey) | unsigned(attacker));
     // One look at the four sides answers both whether the cell now borders another than the
-    // attacker and which sides the victim still holds (in the order they rejoin its list).
-    static constexpr int dx[4] = {-1, 1, 0, 0};
-    static constexpr int dy[4] = {0, 0, -1, 1};
-    bool border = false;
-    int held[4];
-    int heldCount = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int nx = x + dx[k], ny = y + dy[k];
-        if (!inside(nx, ny))
-            continue;
-        const int owner = matr(nx, ny).CurOwner;
-        border = border || owner != attacker;
-        if (owner == victim)
-            held[heldCount++] = indexOf(nx, ny);
-    }
-    if (border)
-        Borders[std::size_t(attacker)]->add(indexOf(x, y));
+    // attacker and which sides the victim still holds, in the order they rejoin its list.
+    const unsigned att = unsigned(attacker), vic = unsigned(victim);
+    const int side[4] = {-1, 1, -m_size, m_size};
+    unsigned foreign = 0, held = 0;
+    const auto look = [&](unsigned key, unsigned bit) {
+        foreign |= (key & kOwnerKey) != att ? bit : 0u;
+        held |= (key & kOwnerKey) == vic ? bit : 0u;
+    };
+    if (x > 0)
+        look(k[-1], 1);
+    if (x + 1 < m_size)
+        look(k[1], 2);
+    if (y > 0)
+        look(k[-m_size], 4);
+    if (y + 1 < m_size)
+        look(k[m_size], 8);
+    if (foreign != 0)
+        Borders[std::size_t(attacker)]->add(cell);
     if (victim != 0) {
         BorderList& list = *Borders[std::size_t(victim)];
-        list.remove(indexOf(x, y));
-        for (int i = 0; i < heldCount; ++i)
-            list.add(held[i]);
+        list.remove(cell);
+        for (; held != 0; held &= held - 1)
+            list.add(cell + side[std::countr_zero(held)]);
     }
 }
 
-void World::CheckBorderPoint(int c)
+void World::dropIfInland(BorderList& list, const Around& here)
 {
-    BorderList& list = *Borders[std::size_t(c)];
-    if (list.walkPastEnd())
-        return;
-    const int cell = list.current();
-    const QPoint p = _matrix[std::size_t(cell)].point;
-    if (!IsBorderPoint(c, p.x(), p.y()))
-        list.remove(cell);
+    if (!list.walkPastEnd() && !(here.owned && here.foreign != 0))
+        list.remove(here.cell);
+}
+
+[[gnu::always_inline]] inline World::Around World::around(int cell, int attacker, int victim,
+                                                          bool sea) const
+{
+    const int x = cell % m_size, y = cell / m_size;
+    const std::uint8_t* k = m_key.data() + cell;
+    const unsigned want = unsigned(victim) | (sea ? kSeaKey : 0u);
+    const unsigned att = unsigned(attacker);
+    unsigned match = 0, foreign = 0;
+    const auto look = [&](unsigned key, unsigned bit) {
+        match |= key == want ? bit : 0u;
+        foreign |= (key & kOwnerKey) != att ? bit : 0u;
+    };
+    if (x + 1 < m_size)
+        look(k[1], 1);
+    if (y + 1 < m_size)
+        look(k[m_size], 2);
+    if (x > 0)
+        look(k[-1], 4);
+    if (y > 0)
+        look(k[-m_size], 8);
+    return {cell, x, y, (k[0] & kOwnerKey) == att, match, foreign};
 }
 
 int World::TakeArea(int attacker, int victim, int amount, bool sea)
@@ -186,27 +223,30 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
         // country takes from itself) and added at the end, so the entries below stay as they are.
         for (bool more = list.beginWalk(); more && captured < amount; more = list.stepDown()) {
             bool tookHere = false;
-            // The cell the walk stands on changes only with a capture.
-            QPoint p = _matrix[std::size_t(list.current())].point;
-            for (int k = 0; k < 4; ++k) {
-                const int tx = p.x() + kTryDx[k], ty = p.y() + kTryDy[k];
-                if (!inside(tx, ty))
-                    continue;
-                const PointState& target = matr(tx, ty);
-                if (target.CurOwner != victim || target.isSeaPoint != sea)
-                    continue;
-                CatchPoint(attacker, victim, tx, ty);
-                CheckBorderPoint(attacker);
+            // The four sides of the cell the walk stands on, looked at once: a capture changes
+            // only the side it takes, so the sides are looked at again only when another cell
+            // has come to stand where the walk is.
+            Around here = around(list.current(), attacker, victim, sea);
+            unsigned tries = here.match;
+            while (tries != 0) {
+                const int k = std::countr_zero(tries);
+                CatchPoint(attacker, victim, here.x + kTryDx[k], here.y + kTryDy[k]);
+                here.foreign &= ~(1u << k);
+                if (!list.walkPastEnd() && list.current() != here.cell)
+                    here = around(list.current(), attacker, victim, sea);
+                dropIfInland(list, here);
                 tookHere = true;
                 ++captured;
                 ++taken;
                 if (captured >= amount || list.walkPastEnd())
                     return captured;
-                p = _matrix[std::size_t(list.current())].point;
+                if (list.current() != here.cell)
+                    here = around(list.current(), attacker, victim, sea);
+                tries = here.match & (~0u << (k + 1));
             }
             if (!tookHere && victim != attacker)
                 list.markSpent();
-            CheckBorderPoint(attacker);
+            dropIfInland(list, here);
         }
         if (taken == 0 || captured >= amount)
             return captured;
@@ -215,9 +255,13 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
 
 void World::clearWater(int id)
 {
-    for (PointState& cell : _matrix)
-        if (cell.isSeaPoint && cell.CurOwner == id)
+    for (std::size_t i = 0; i < _matrix.size(); ++i) {
+        PointState& cell = _matrix[i];
+        if (cell.isSeaPoint && cell.CurOwner == id) {
             cell.CurOwner = 0;
+            m_key[i] = keyOf(cell);
+        }
+    }
 }
 
 void World::clearLastOwners()
@@ -245,6 +289,7 @@ void World::setCells(const std::vector<MapCode::Cell>& cells)
         p.isSeaPoint = cells[i].sea;
         _matrix.push_back(p);
     }
+    rekey();
 }
 
 QString World::EncodeMap(const World& world)

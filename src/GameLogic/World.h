@@ -82,12 +82,31 @@ private:
     void setCells(const std::vector<MapCode::Cell>& cells);
 
     void CatchPoint(int attacker, int victim, int x, int y);
-    // Drops the cell the walk over c's list stands on from the list when it is no longer a border
-    // cell.
-    void CheckBorderPoint(int c);
+    // The cell a capture's walk stands on and its four sides, in the order of the tries: which
+    // sides it may take and which are another's than the attacker's.
+    struct Around
+    {
+        int cell;
+        int x, y;
+        bool owned; // the cell is the attacker's
+        unsigned match;
+        unsigned foreign;
+    };
+    Around around(int cell, int attacker, int victim, bool sea) const;
+    // Drops the cell the walk stands on from the list when it is no longer a border cell.
+    static void dropIfInland(BorderList& list, const Around& here);
     void addBorder(int cell);
     void deleteCountries();
 
+    // Each cell's owner and kind in a byte (the owner in the low bits, kSeaKey for sea), kept in
+    // step with the cells by the world's operations (code that sets cells by hand calls
+    // CalcBorders after, as it must for the border lists): the capture's walk reads a cell's
+    // four sides from here, within a few cache lines.
+    static constexpr unsigned kSeaKey = 0x80, kOwnerKey = 0x7f;
+    static_assert(MapCode::MaxCountries <= int(kOwnerKey));
+    static std::uint8_t keyOf(const PointState& cell);
+    void rekey();
+    std::vector<std::uint8_t> m_key;
     Game* m_game = nullptr;
     int m_size = 0;
     int m_countriesNum = 0;

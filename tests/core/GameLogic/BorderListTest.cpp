@@ -1,5 +1,5 @@
-// The linked border list against a plain array: the same order, length and membership after any
-// mix of additions and removals, and a walk that stands where a position in the array would.
+// The border list of the game against a plain array: the same order, length and membership after
+// any mix of additions and removals, and a walk that stands where a position in the array would.
 #include "GameLogic/BorderList.h"
 #include "support/PlainBorderList.h"
 

@@ -1,4 +1,4 @@
-// The capture walk keeps its place in a linked border list and skips, in its later passes, the
+// The capture walk keeps its place in the game's border list and skips, in its later passes, the
 // listed cells that found nothing to take when it last tried them. The walk as the rules write it
 // (a position in a plain array, every position tried in every pass) is kept here as the
 // reference, and both must leave the same map, lists and counts.
@@ -172,8 +172,9 @@ TEST(CaptureWalk, TheBorderTestAnswersAsThePlainOne)
 }
 
 // Captures between random pairs, from nobody too, with amounts from one cell to whole countries;
-// now and then a country takes from itself, which removes entries in front of the walk.
-TEST(CaptureWalk, TheLinkedWalkCapturesAsThePlainOne)
+// now and then a country takes from itself, which removes entries in front of the walk, and now
+// and then a country's sea goes back to nobody, to be taken again.
+TEST(CaptureWalk, TheGamesWalkCapturesAsThePlainOne)
 {
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         const int size = 12 + int(seed % 4) * 9, countries = 2 + int(seed % 7);
@@ -185,6 +186,10 @@ TEST(CaptureWalk, TheLinkedWalkCapturesAsThePlainOne)
             int victim = int(rng() % std::uint32_t(countries + 1));
             if (victim == attacker && step % 7 != 0)
                 continue;
+            if (step % 37 == 36) {
+                fast->clearWater(victim);
+                plain.w->clearWater(victim);
+            }
             const int amount = 1 + int(rng() % (step % 10 == 0 ? 400 : 40));
             const bool sea = rng() % 3 == 0;
             const int got = fast->TakeArea(attacker, victim, amount, sea);

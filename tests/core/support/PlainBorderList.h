@@ -6,7 +6,7 @@
 namespace testing_support {
 
 // A border list as a plain array: positions close up behind a removed entry, and a cell is found
-// by searching the array. The reference the linked lists of the game are checked against.
+// by searching the array. The reference the lists of the game are checked against.
 class PlainBorderList
 {
 public:
