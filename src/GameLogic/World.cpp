@@ -85,6 +85,8 @@ std::uint8_t World::keyOf(const PointState& cell)
 
 void World::rekey()
 {
+    m_rowReciprocal =
+        m_size > 0 ? ((std::uint64_t(1) << 32) + unsigned(m_size) - 1) / unsigned(m_size) : 0;
     m_key.resize(_matrix.size());
     for (std::size_t i = 0; i < _matrix.size(); ++i)
         m_key[i] = keyOf(_matrix[i]);
@@ -160,7 +162,8 @@ void World::dropIfInland(BorderList& list, const Around& here)
 [[gnu::always_inline]] inline World::Around World::around(int cell, int attacker, int victim,
                                                           bool sea) const
 {
-    const int x = cell % m_size, y = cell / m_size;
+    const int y = rowOf(cell);
+    const int x = cell - y * m_size;
     const std::uint8_t* k = m_key.data() + cell;
     const unsigned want = unsigned(victim) | (sea ? kSeaKey : 0u);
     const unsigned att = unsigned(attacker);

@@ -39,6 +39,13 @@ public:
     PointState* cellAt(int x, int y);
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_size && y < m_size; }
     int indexOf(int x, int y) const { return x + y * m_size; }
+    // The row of the cell with that index, by a multiplication (exact up to kFastRows a side).
+    int rowOf(int cell) const
+    {
+        return m_size <= kFastRows ? int((std::uint64_t(unsigned(cell)) * m_rowReciprocal) >> 32)
+                                   : cell / m_size;
+    }
+    static constexpr int kFastRows = 1600;
 
     void CreateEmptyWorld(int size);
     void CreateEmptyWorldWithCountries(int size, int countriesNum);
@@ -107,6 +114,7 @@ private:
     static std::uint8_t keyOf(const PointState& cell);
     void rekey();
     std::vector<std::uint8_t> m_key;
+    std::uint64_t m_rowReciprocal = 0;
     Game* m_game = nullptr;
     int m_size = 0;
     int m_countriesNum = 0;

@@ -36,6 +36,18 @@ TEST(World, EmptyWorldHasCellsWithTheirCoordinatesAndCountriesWithTheirLists)
     EXPECT_EQ(w.country(3), nullptr);
 }
 
+// The row of a cell is found by a multiplication on maps up to the largest it is exact for, and
+// by a division beyond.
+TEST(World, EveryCellIsInItsRow)
+{
+    for (const int size : {1, 2, 3, 7, 200, 900, World::kFastRows, World::kFastRows + 1}) {
+        World w;
+        w.CreateEmptyWorld(size);
+        for (int cell = 0; cell < size * size; ++cell)
+            ASSERT_EQ(w.rowOf(cell), cell / size) << "size " << size << " cell " << cell;
+    }
+}
+
 TEST(World, BordersAreFoundAlongTheEdgesInVisitOrder)
 {
     GlobalReset reset;
