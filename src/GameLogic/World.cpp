@@ -153,7 +153,7 @@ void World::CatchPoint(int attacker, int victim, int x, int y)
     }
 }
 
-void World::dropIfInland(BorderList& list, const Around& here)
+void World::CheckBorderPoint(BorderList& list, const Around& here)
 {
     if (!list.walkPastEnd() && !(here.owned && here.foreign != 0))
         list.remove(here.cell);
@@ -237,7 +237,7 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                 here.foreign &= ~(1u << k);
                 if (!list.walkPastEnd() && list.current() != here.cell)
                     here = around(list.current(), attacker, victim, sea);
-                dropIfInland(list, here);
+                CheckBorderPoint(list, here);
                 tookHere = true;
                 ++captured;
                 ++taken;
@@ -249,7 +249,7 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
             }
             if (!tookHere && victim != attacker)
                 list.markSpent();
-            dropIfInland(list, here);
+            CheckBorderPoint(list, here);
         }
         if (taken == 0 || captured >= amount)
             return captured;

@@ -101,7 +101,7 @@ private:
     };
     Around around(int cell, int attacker, int victim, bool sea) const;
     // Drops the cell the walk stands on from the list when it is no longer a border cell.
-    static void dropIfInland(BorderList& list, const Around& here);
+    static void CheckBorderPoint(BorderList& list, const Around& here);
     void addBorder(int cell);
     void deleteCountries();
 
