@@ -218,13 +218,15 @@ private:
     // Drops the empty slots, keeping the order; never during a capture.
     void closeUp()
     {
+        // Every slot is moved down whether it holds an entry or not, the count of kept entries
+        // telling where the next one goes; then the kept entries learn their new slots.
         std::size_t kept = 0;
-        for (int cell : m_slots) {
-            if (cell < 0)
-                continue;
-            m_slotOf[std::size_t(cell)] = int(kept);
-            m_slots[kept++] = cell;
+        for (const int cell : m_slots) {
+            m_slots[kept] = cell;
+            kept += cell >= 0 ? 1 : 0;
         }
+        for (std::size_t s = 0; s < kept; ++s)
+            m_slotOf[std::size_t(m_slots[s])] = int(s);
         m_slots.resize(kept);
         m_used.assign((kept + 63) / 64, ~std::uint64_t(0));
         if (kept % 64 != 0)

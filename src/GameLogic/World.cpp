@@ -118,7 +118,7 @@ void World::CalcBorders()
     }
 }
 
-void World::CatchPoint(int attacker, int victim, int x, int y)
+void World::CatchPoint(int attacker, int victim, int x, int y, BorderList& taker, BorderList* loser)
 {
     const int cell = indexOf(x, y);
     PointState& here = _matrix[std::size_t(cell)];
@@ -144,19 +144,20 @@ void World::CatchPoint(int attacker, int victim, int x, int y)
     if (y + 1 < m_size)
         look(k[m_size], 8);
     if (foreign != 0)
-        Borders[std::size_t(attacker)]->add(cell);
-    if (victim != 0) {
-        BorderList& list = *Borders[std::size_t(victim)];
-        list.remove(cell);
+        taker.add(cell);
+    if (loser) {
+        loser->remove(cell);
         for (; held != 0; held &= held - 1)
-            list.add(cell + side[std::countr_zero(held)]);
+            loser->add(cell + side[std::countr_zero(held)]);
     }
 }
 
-void World::CheckBorderPoint(BorderList& list, const Around& here)
+bool World::CheckBorderPoint(BorderList& list, const Around& here)
 {
-    if (!list.walkPastEnd() && !(here.owned && here.foreign != 0))
-        list.remove(here.cell);
+    if (list.walkPastEnd() || (here.owned && here.foreign != 0))
+        return false;
+    list.remove(here.cell);
+    return true;
 }
 
 [[gnu::always_inline]] inline World::Around World::around(int cell, int attacker, int victim,
@@ -189,6 +190,7 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
         std::size_t(victim) >= Countries.size())
         return 0;
     BorderList& list = *Borders[std::size_t(attacker)];
+    BorderList* loser = victim != 0 ? Borders[std::size_t(victim)].get() : nullptr;
     Country* att = Countries[std::size_t(attacker)];
     Country* vic = Countries[std::size_t(victim)];
     // A listed cell whose four tries all fail has no neighbour left to take in this capture (cells
@@ -233,17 +235,18 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
             unsigned tries = here.match;
             while (tries != 0) {
                 const int k = std::countr_zero(tries);
-                CatchPoint(attacker, victim, here.x + kTryDx[k], here.y + kTryDy[k]);
+                CatchPoint(attacker, victim, here.x + kTryDx[k], here.y + kTryDy[k], list, loser);
                 here.foreign &= ~(1u << k);
-                if (!list.walkPastEnd() && list.current() != here.cell)
+                // Only a country taking from itself moves the walk by a capture.
+                if (loser == &list && !list.walkPastEnd() && list.current() != here.cell)
                     here = around(list.current(), attacker, victim, sea);
-                CheckBorderPoint(list, here);
+                const bool moved = CheckBorderPoint(list, here);
                 tookHere = true;
                 ++captured;
                 ++taken;
                 if (captured >= amount || list.walkPastEnd())
                     return captured;
-                if (list.current() != here.cell)
+                if (moved)
                     here = around(list.current(), attacker, victim, sea);
                 tries = here.match & (~0u << (k + 1));
             }

@@ -88,7 +88,8 @@ private:
     std::vector<MapCode::Cell> codeCells() const;
     void setCells(const std::vector<MapCode::Cell>& cells);
 
-    void CatchPoint(int attacker, int victim, int x, int y);
+    // The lists are the attacker's and the victim's (none for nobody).
+    void CatchPoint(int attacker, int victim, int x, int y, BorderList& taker, BorderList* loser);
     // The cell a capture's walk stands on and its four sides, in the order of the tries: which
     // sides it may take and which are another's than the attacker's.
     struct Around
@@ -100,8 +101,9 @@ private:
         unsigned foreign;
     };
     Around around(int cell, int attacker, int victim, bool sea) const;
-    // Drops the cell the walk stands on from the list when it is no longer a border cell.
-    static void CheckBorderPoint(BorderList& list, const Around& here);
+    // Drops the cell the walk stands on from the list when it is no longer a border cell; answers
+    // whether it did (the walk then stands on the entry after it).
+    static bool CheckBorderPoint(BorderList& list, const Around& here);
     void addBorder(int cell);
     void deleteCountries();
 
