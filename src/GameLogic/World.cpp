@@ -295,7 +295,6 @@ void World::setCells(const std::vector<MapCode::Cell>& cells)
         p.isSeaPoint = cells[i].sea;
         _matrix.push_back(p);
     }
-    rekey();
 }
 
 QString World::EncodeMap(const World& world)

@@ -107,10 +107,10 @@ private:
     void addBorder(int cell);
     void deleteCountries();
 
-    // Each cell's owner and kind in a byte (the owner in the low bits, kSeaKey for sea), kept in
-    // step with the cells by the world's operations (code that sets cells by hand calls
-    // CalcBorders after, as it must for the border lists): the capture's walk reads a cell's
-    // four sides from here, within a few cache lines.
+    // Each cell's owner and kind in a byte (the owner in the low bits, kSeaKey for sea): made
+    // afresh by CalcBorders, which runs before play on every world (whoever sets cells by hand
+    // calls it after, as the border lists need), and kept in step by the capture and clearWater.
+    // The capture's walk reads a cell's four sides from here, within a few cache lines.
     static constexpr unsigned kSeaKey = 0x80, kOwnerKey = 0x7f;
     static_assert(MapCode::MaxCountries <= int(kOwnerKey));
     static std::uint8_t keyOf(const PointState& cell);
