@@ -1,4 +1,5 @@
 #include "utils/JsonSalvage.h"
+#include "utils/JsonScan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,48 +7,25 @@
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-qsizetype skipSpace(const QByteArray& t, qsizetype i)
-{
-    while (i < t.size() && isSpace(t[i]))
-        ++i;
-    return i;
-}
-
 // The end of the entry or value that starts at i: the first ',' or '}' outside every string and
 // bracket, or the end of the text. Brackets are only counted, so a damaged value ends where the
 // object's next entry would begin.
 qsizetype valueEnd(const QByteArray& t, qsizetype i)
 {
     int depth = 0;
-    bool inString = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+    return JsonScan::until(t, i, [&depth](char c) {
+        if (c == '{' || c == '[') {
             ++depth;
         } else if (c == '}' || c == ']') {
             if (depth == 0 && c == '}')
-                return i;
+                return true;
             if (depth > 0)
                 --depth;
         } else if (c == ',' && depth == 0) {
-            return i;
+            return true;
         }
-    }
-    return i;
+        return false;
+    });
 }
 
 // One JSON value on its own, parsed by the real parser inside an array.
@@ -71,26 +49,16 @@ QJsonObject JsonSalvage::readableEntries(const QByteArray& t)
         return out;
     ++i;
     while (i < t.size()) {
-        const qsizetype entry = skipSpace(t, i);
+        const qsizetype entry = JsonScan::skipSpace(t, i);
         if (entry >= t.size() || t[entry] == '}')
             break;
         const qsizetype end = valueEnd(t, entry);
         // The entry is "key": value; anything else between two commas is passed over.
         const QByteArray text = t.mid(entry, end - entry);
         QJsonValue key;
-        qsizetype keyEnd = -1;
-        if (text.startsWith('"')) {
-            for (qsizetype k = 1; k < text.size(); ++k) {
-                if (text[k] == '\\') {
-                    ++k;
-                } else if (text[k] == '"') {
-                    keyEnd = k + 1;
-                    break;
-                }
-            }
-        }
+        const qsizetype keyEnd = text.startsWith('"') ? JsonScan::stringEnd(text, 0) : -1;
         if (keyEnd > 0 && parseValue(text.left(keyEnd), &key) && key.isString()) {
-            const qsizetype sep = skipSpace(text, keyEnd);
+            const qsizetype sep = JsonScan::skipSpace(text, keyEnd);
             QJsonValue value;
             if (sep < text.size() && text[sep] == ':' && parseValue(text.mid(sep + 1), &value))
                 out.insert(key.toString(), value);

@@ -2,6 +2,7 @@
 
 #include "GameLogic/SaveLoad/SaveGameData.h"
 #include "platform/gui/LocalStore.h"
+#include "utils/JsonScan.h"
 #include "utils/OrderedJson.h"
 
 #include <QDateTime>
@@ -23,36 +24,14 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 qsizetype valueEnd(const QByteArray& text, qsizetype from)
 {
     int depth = 0;
-    bool inString = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{' || c == '[')
+    const qsizetype at = JsonScan::until(text, from, [&depth](char c) {
+        if (c == '{' || c == '[')
             ++depth;
-        else if (c == '}' || c == ']') {
-            if (--depth == 0)
-                return i + 1;
-            if (depth < 0)
-                return -1;
-        }
-    }
-    return -1;
-}
-
-qsizetype skipBlanks(const QByteArray& text, qsizetype i)
-{
-    while (i < text.size() &&
-           (text.at(i) == ' ' || text.at(i) == '\n' || text.at(i) == '\r' || text.at(i) == '\t'))
-        ++i;
-    return i;
+        else if (c == '}' || c == ']')
+            return --depth <= 0;
+        return false;
+    });
+    return at < text.size() && depth == 0 ? at + 1 : -1;
 }
 
 // Where the array element that starts at `from` ends: the index of the ',' or ']' after it, or
@@ -60,26 +39,16 @@ qsizetype skipBlanks(const QByteArray& text, qsizetype i)
 qsizetype elementEnd(const QByteArray& text, qsizetype from)
 {
     int depth = 0;
-    bool inString = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{' || c == '[')
+    const qsizetype at = JsonScan::until(text, from, [&depth](char c) {
+        if (c == '{' || c == '[')
             ++depth;
         else if ((c == ',' || c == ']') && depth == 0)
-            return i;
+            return true;
         else if (c == '}' || c == ']')
             --depth;
-    }
-    return -1;
+        return false;
+    });
+    return at < text.size() ? at : -1;
 }
 
 // The records that can still be read from a file that does not parse: every entry of the "saves"
@@ -90,16 +59,16 @@ QJsonArray salvage(const QByteArray& text, bool& hasList)
     const qsizetype key = text.indexOf("\"saves\"");
     if (key < 0)
         return out;
-    qsizetype i = skipBlanks(text, key + 7);
+    qsizetype i = JsonScan::skipSpace(text, key + 7);
     if (i >= text.size() || text.at(i) != ':')
         return out;
-    i = skipBlanks(text, i + 1);
+    i = JsonScan::skipSpace(text, i + 1);
     if (i >= text.size() || text.at(i) != '[')
         return out;
     hasList = true;
     ++i;
     while (i < text.size()) {
-        i = skipBlanks(text, i);
+        i = JsonScan::skipSpace(text, i);
         if (i < text.size() && text.at(i) == '{') {
             const qsizetype end = valueEnd(text, i);
             if (end < 0)
