@@ -20,53 +20,41 @@ void MemoryDirectory::signOut(const QString& userId)
 
 void MemoryDirectory::putHallUser(const HallUser& user)
 {
-    if (!m_hall.contains(user.id))
-        m_hallOrder.append(user.id);
-    m_hall.insert(user.id, user);
+    m_hall.put(user);
 }
 
 void MemoryDirectory::removeHallUser(const QString& userId)
 {
-    if (m_hall.remove(userId))
-        m_hallOrder.removeOne(userId);
+    m_hall.remove(userId);
 }
 
 std::optional<HallUser> MemoryDirectory::hallUser(const QString& userId) const
 {
-    const auto it = m_hall.constFind(userId);
-    if (it == m_hall.constEnd())
-        return std::nullopt;
-    return *it;
+    return m_hall.find(userId);
 }
 
 QList<HallUser> MemoryDirectory::hallUsers() const
 {
     QList<HallUser> out;
-    out.reserve(m_hallOrder.size());
-    for (const QString& id : m_hallOrder)
-        out.append(m_hall.value(id));
+    out.reserve(m_hall.order().size());
+    for (const QString& id : m_hall.order())
+        out.append(m_hall.at(id));
     return out;
 }
 
 void MemoryDirectory::putRoom(const RoomEntry& room)
 {
-    if (!m_rooms.contains(room.id))
-        m_roomOrder.append(room.id);
-    m_rooms.insert(room.id, room);
+    m_rooms.put(room);
 }
 
 void MemoryDirectory::removeRoom(const QString& roomId)
 {
-    if (m_rooms.remove(roomId))
-        m_roomOrder.removeOne(roomId);
+    m_rooms.remove(roomId);
 }
 
 std::optional<RoomEntry> MemoryDirectory::room(const QString& roomId) const
 {
-    const auto it = m_rooms.constFind(roomId);
-    if (it == m_rooms.constEnd())
-        return std::nullopt;
-    return *it;
+    return m_rooms.find(roomId);
 }
 
 QList<RoomEntry> MemoryDirectory::listRooms(const QString& type, const QVariantMap& criteria,
@@ -74,10 +62,10 @@ QList<RoomEntry> MemoryDirectory::listRooms(const QString& type, const QVariantM
 {
     QList<RoomEntry> out;
     int skipped = 0;
-    for (const QString& id : m_roomOrder) {
+    for (const QString& id : m_rooms.order()) {
         if (out.size() >= limit)
             break;
-        const RoomEntry& r = m_rooms[id];
+        const RoomEntry& r = m_rooms.at(id);
         if (r.type != type || !r.visible)
             continue;
         bool match = true;
@@ -95,7 +83,7 @@ QList<RoomEntry> MemoryDirectory::listRooms(const QString& type, const QVariantM
 int MemoryDirectory::roomCount(const QString& type) const
 {
     int n = 0;
-    for (const RoomEntry& r : m_rooms)
+    for (const RoomEntry& r : m_rooms.byId())
         n += r.type == type;
     return n;
 }

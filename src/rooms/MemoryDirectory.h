@@ -8,6 +8,38 @@
 // The service's tables in this process's memory.
 class MemoryDirectory : public RoomDirectory
 {
+    // Records by id, read in the order they first came.
+    template <class T>
+    class Table
+    {
+    public:
+        void put(const T& record)
+        {
+            if (!m_byId.contains(record.id))
+                m_order.append(record.id);
+            m_byId.insert(record.id, record);
+        }
+        void remove(const QString& id)
+        {
+            if (m_byId.remove(id))
+                m_order.removeOne(id);
+        }
+        std::optional<T> find(const QString& id) const
+        {
+            const auto it = m_byId.constFind(id);
+            if (it == m_byId.constEnd())
+                return std::nullopt;
+            return *it;
+        }
+        const QStringList& order() const { return m_order; }
+        const T& at(const QString& id) const { return *m_byId.constFind(id); }
+        const QHash<QString, T>& byId() const { return m_byId; }
+
+    private:
+        QHash<QString, T> m_byId;
+        QStringList m_order;
+    };
+
 public:
     std::optional<QString> signIn(const QString& name, int maxUsers) override;
     void signOut(const QString& userId) override;
@@ -27,8 +59,6 @@ public:
 
 private:
     QSet<QString> m_users;
-    QHash<QString, HallUser> m_hall;
-    QStringList m_hallOrder;
-    QHash<QString, RoomEntry> m_rooms;
-    QStringList m_roomOrder;
+    Table<HallUser> m_hall;
+    Table<RoomEntry> m_rooms;
 };
