@@ -247,14 +247,12 @@ void ServiceClient::handle(const ServiceFrame::ToClient& frame)
         if (RoomConnection* c = m_connections.value(f->connection))
             c->deliver(f->type, f->values);
     } else if (const auto* f = std::get_if<Joined>(&frame)) {
-        auto it = m_pending.find(f->request);
-        if (it == m_pending.end() || !it->join) {
+        JoinDone done = takePending(f->request, &Pending::join);
+        if (!done) {
             // Cancelled (or never asked): the room is left at once.
             sendFrame(Leave{f->connection});
             return;
         }
-        JoinDone done = std::move(it->join);
-        m_pending.erase(it);
         if (m_connections.contains(f->connection)) {
             done(nullptr, QStringLiteral("connection id given twice"));
             return;
@@ -263,21 +261,15 @@ void ServiceClient::handle(const ServiceFrame::ToClient& frame)
         m_connections.insert(f->connection, c.get());
         done(std::move(c), QString());
     } else if (const auto* f = std::get_if<SignedIn>(&frame)) {
-        auto it = m_pending.find(f->request);
-        if (it == m_pending.end() || !it->signIn)
+        SignInDone done = takePending(f->request, &Pending::signIn);
+        if (!done)
             return;
-        SignInDone done = std::move(it->signIn);
-        m_pending.erase(it);
         m_signedIn = true;
         m_userId = f->userId;
         done(f->userId, QString());
     } else if (const auto* f = std::get_if<Listed>(&frame)) {
-        auto it = m_pending.find(f->request);
-        if (it == m_pending.end() || !it->list)
-            return;
-        ListDone done = std::move(it->list);
-        m_pending.erase(it);
-        done(f->rooms, QString());
+        if (ListDone done = takePending(f->request, &Pending::list))
+            done(f->rooms, QString());
     } else if (const auto* f = std::get_if<Failed>(&frame)) {
         auto it = m_pending.find(f->request);
         if (it == m_pending.end())

@@ -65,6 +65,19 @@ private:
         ListDone list;
     };
 
+    // The answer awaited under the request, of that kind, taken out of the pending ones; an empty
+    // one when no answer of that kind is awaited there (the request stays pending then).
+    template <class Done>
+    Done takePending(RequestId request, Done Pending::*kind)
+    {
+        const auto it = m_pending.find(request);
+        if (it == m_pending.end() || !((*it).*kind))
+            return {};
+        Done done = std::move((*it).*kind);
+        m_pending.erase(it);
+        return done;
+    }
+
     RequestId nextRequest() { return ++m_lastRequest; }
     void sendFrame(const ServiceFrame::ToService& frame);
     void refuse(RequestId request, Pending pending, const QString& error);
