@@ -81,7 +81,7 @@ public:
 
     private:
         const int* first() const { return m_list->m_slots.data(); }
-        const int* last() const { return m_list->m_slots.data() + m_list->m_slots.size(); }
+        const int* last() const { return m_list->m_slots.data() + m_list->m_end; }
         const BorderList* m_list;
     };
     Cells cells() const { return Cells(*this); }
@@ -99,49 +99,53 @@ public:
         const int s = m_slotOf[std::size_t(cell)];
         if (s < 0)
             return;
-        unset(m_used, std::size_t(s));
-        unset(m_live, std::size_t(s));
+        const std::uint64_t keep = ~(std::uint64_t(1) << (unsigned(s) % 64));
+        m_used[unsigned(s) / 64] &= keep;
+        m_live[unsigned(s) / 64] &= keep;
         m_slots[std::size_t(s)] = -1;
         m_slotOf[std::size_t(cell)] = -1;
         --m_count;
         // The entry under the walk went, or one in front of it and the array closed up: either
-        // way the walk now stands on the entry after its own.
-        if (m_walking && m_cur >= 0 && s <= m_cur) {
-            m_cur = nextSet(m_used, std::size_t(m_cur) + (s < m_cur ? 1 : 0));
+        // way the walk now stands on the entry after its own. (Outside a walk m_cur is -1.)
+        if (s <= m_cur) {
+            m_cur = nextUsed(std::size_t(m_cur) + (s < m_cur ? 1 : 0));
             m_pastEnd = m_cur < 0;
         }
     }
 
     void clear()
     {
-        for (int cell : m_slots)
-            if (cell >= 0)
-                m_slotOf[std::size_t(cell)] = -1;
-        m_slots.clear();
-        m_used.clear();
-        m_live.clear();
+        for (std::size_t s = 0; s < m_end; ++s)
+            if (m_slots[s] >= 0)
+                m_slotOf[std::size_t(m_slots[s])] = -1;
+        std::fill(m_slots.begin(), m_slots.begin() + std::ptrdiff_t(m_end), -1);
+        std::fill(m_used.begin(), m_used.end(), 0);
+        std::fill(m_live.begin(), m_live.end(), 0);
+        m_end = 0;
         m_count = 0;
         m_cur = -1;
         m_pastEnd = false;
     }
 
-    // A capture: every entry is unspent at first.
+    // A capture: every entry is unspent at first. The array is closed up before, when removed
+    // entries have left many empty slots, so that the walks have less to pass over.
     void beginCapture()
     {
+        if (manyEmpty())
+            closeUp();
         m_capturing = true;
-        m_live = m_used;
+        std::copy(m_used.begin(), m_used.begin() + std::ptrdiff_t(words()), m_live.begin());
     }
     void endCapture()
     {
-        m_capturing = m_walking = m_pastEnd = false;
+        m_capturing = m_pastEnd = false;
         m_cur = -1;
     }
     // One walk of the capture: begins on the last unspent entry; false when there is none.
     bool beginWalk()
     {
-        m_walking = true;
         m_pastEnd = false;
-        m_cur = prevSet(m_live, m_slots.size());
+        m_cur = prevSet(m_live, m_end);
         return m_cur >= 0;
     }
     // Whether the walk has run off the end (stands past the last entry).
@@ -149,12 +153,15 @@ public:
     // The cell the walk stands on; the walk must not be past the end.
     int current() const { return m_slots[std::size_t(m_cur)]; }
     // The entry the walk stands on is spent: later walks pass over it.
-    void markSpent() { unset(m_live, std::size_t(m_cur)); }
+    void markSpent()
+    {
+        m_live[unsigned(m_cur) / 64] &= ~(std::uint64_t(1) << (unsigned(m_cur) % 64));
+    }
     // To the nearest unspent entry before the one the walk stands on (before the end when it has
     // run off it); false when there is none.
     bool stepDown()
     {
-        m_cur = prevSet(m_live, m_pastEnd ? m_slots.size() : std::size_t(m_cur));
+        m_cur = prevSet(m_live, m_pastEnd ? m_end : std::size_t(m_cur));
         m_pastEnd = false;
         return m_cur >= 0;
     }
@@ -162,42 +169,52 @@ public:
 private:
     void append(int cell)
     {
-        if (!m_capturing && m_slots.size() - m_count > std::max<std::size_t>(2 * m_count, 64))
-            closeUp();
-        const std::size_t s = m_slots.size();
-        m_slots.push_back(cell);
-        if (s % 64 == 0) {
-            m_used.push_back(0);
-            m_live.push_back(0);
-        }
-        set(m_used, s);
-        if (m_capturing)
-            set(m_live, s);
+        if (m_end == m_slots.size())
+            makeRoom();
+        const std::size_t s = m_end++;
+        m_slots[s] = cell;
+        const std::uint64_t bit = std::uint64_t(1) << (s % 64);
+        m_used[s / 64] |= bit;
+        m_live[s / 64] |= m_capturing ? bit : 0;
         m_slotOf[std::size_t(cell)] = int(s);
         ++m_count;
-        if (m_walking && m_pastEnd) {
+        // A walk past the end stands on the entry that comes there.
+        if (m_pastEnd) {
             m_cur = int(s);
             m_pastEnd = false;
         }
     }
 
-    using Bits = std::vector<std::uint64_t>;
-    static void set(Bits& bits, std::size_t i) { bits[i / 64] |= std::uint64_t(1) << (i % 64); }
-    static void unset(Bits& bits, std::size_t i)
+    // The slots are all in use: close the array up when it has many empty slots (never during a
+    // capture), else make it twice as long.
+    [[gnu::noinline]] void makeRoom()
     {
-        bits[i / 64] &= ~(std::uint64_t(1) << (i % 64));
+        if (!m_capturing && manyEmpty()) {
+            closeUp();
+            return;
+        }
+        const std::size_t grown = std::max<std::size_t>(2 * m_slots.size(), 64);
+        m_slots.resize(grown, -1);
+        m_used.resize(grown / 64, 0);
+        m_live.resize(grown / 64, 0);
     }
-    // The first set bit at from or after it, or -1.
-    static int nextSet(const Bits& bits, std::size_t from)
+    bool manyEmpty() const { return m_end - m_count > std::max<std::size_t>(2 * m_count, 64); }
+    // The words of bits that cover the slots in use.
+    std::size_t words() const { return (m_end + 63) / 64; }
+
+    using Bits = std::vector<std::uint64_t>;
+    // The first slot in use at from or after it, or -1.
+    int nextUsed(std::size_t from) const
     {
         std::size_t w = from / 64;
-        if (w >= bits.size())
+        const std::size_t end = words();
+        if (w >= end)
             return -1;
-        std::uint64_t word = bits[w] & (~std::uint64_t(0) << (from % 64));
+        std::uint64_t word = m_used[w] & (~std::uint64_t(0) << (from % 64));
         while (word == 0) {
-            if (++w == bits.size())
+            if (++w == end)
                 return -1;
-            word = bits[w];
+            word = m_used[w];
         }
         return int(w * 64) + std::countr_zero(word);
     }
@@ -216,31 +233,37 @@ private:
         return int(w * 64) + 63 - std::countl_zero(word);
     }
     // Drops the empty slots, keeping the order; never during a capture.
-    void closeUp()
+    [[gnu::noinline]] void closeUp()
     {
         // Every slot is moved down whether it holds an entry or not, the count of kept entries
         // telling where the next one goes; then the kept entries learn their new slots.
         std::size_t kept = 0;
-        for (const int cell : m_slots) {
+        for (std::size_t s = 0; s < m_end; ++s) {
+            const int cell = m_slots[s];
             m_slots[kept] = cell;
             kept += cell >= 0 ? 1 : 0;
         }
         for (std::size_t s = 0; s < kept; ++s)
             m_slotOf[std::size_t(m_slots[s])] = int(s);
-        m_slots.resize(kept);
-        m_used.assign((kept + 63) / 64, ~std::uint64_t(0));
+        std::fill(m_slots.begin() + std::ptrdiff_t(kept), m_slots.begin() + std::ptrdiff_t(m_end),
+                  -1);
+        m_end = kept;
+        std::fill(m_used.begin(), m_used.end(), 0);
+        std::fill(m_used.begin(), m_used.begin() + std::ptrdiff_t(kept / 64), ~std::uint64_t(0));
         if (kept % 64 != 0)
-            m_used.back() = (std::uint64_t(1) << (kept % 64)) - 1;
-        m_live.assign(m_used.size(), 0);
+            m_used[kept / 64] = (std::uint64_t(1) << (kept % 64)) - 1;
+        std::fill(m_live.begin(), m_live.end(), 0);
     }
 
-    std::vector<int> m_slots;  // the cell of each slot, or -1 when its entry was removed
+    // The cell of each slot, or -1 when its entry was removed; the slots from m_end on are not yet
+    // used (a multiple of 64 of them, so that the bits fill whole words).
+    std::vector<int> m_slots;
     std::vector<int> m_slotOf; // by cell: its slot, or -1
     Bits m_used;               // by slot: holds an entry
     Bits m_live;               // by slot: holds an entry not yet spent in the running capture
+    std::size_t m_end = 0;
     std::size_t m_count = 0;
     bool m_capturing = false;
-    bool m_walking = false;
     bool m_pastEnd = false;
     int m_cur = -1; // the slot the walk stands on, -1 past the end or below the front
 };
