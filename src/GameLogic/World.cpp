@@ -152,7 +152,7 @@ void World::CatchPoint(int attacker, int victim, int x, int y, BorderList& taker
     }
 }
 
-bool World::CheckBorderPoint(BorderList& list, const Around& here)
+[[gnu::always_inline]] inline bool World::CheckBorderPoint(BorderList& list, const Around& here)
 {
     if (list.walkPastEnd() || (here.owned && here.foreign != 0))
         return false;
