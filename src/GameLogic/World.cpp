@@ -118,7 +118,8 @@ void World::CalcBorders()
     }
 }
 
-void World::CatchPoint(int attacker, int victim, int x, int y, BorderList& taker, BorderList* loser)
+[[gnu::always_inline]] inline void World::CatchPoint(int attacker, int victim, int x, int y,
+                                                     BorderList& taker, BorderList* loser)
 {
     const int cell = indexOf(x, y);
     PointState& here = _matrix[std::size_t(cell)];
