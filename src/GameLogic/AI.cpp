@@ -1,5 +1,6 @@
 #include "GameLogic/AI.h"
 
+#include "GameLogic/CostRow.h"
 #include "GameLogic/Country.h"
 #include "GameLogic/Diplomacy.h"
 #include "GameLogic/Economy.h"
@@ -116,11 +117,11 @@ struct Pools
     std::int64_t scientists, soldiers, ships;
 };
 
-// The most units, up to `most`, whose yearly cost is at most `level` (costs grow with the count).
-std::int64_t mostWithin(int (*cost)(int), std::int64_t most, std::int64_t level)
-{
-    return Num::firstWhere(0, most, [&](std::int64_t n) { return cost(int(n)) > level; }) - 1;
-}
+// The yearly costs of the three kinds of units (the powers only guide the search: the answers
+// come from the costs themselves).
+constexpr CostRow kScienceCost{&Country::ScienceExpOf, 1.6, 1};
+constexpr CostRow kArmyCost{&Country::ArmyExpOf, 1.8, 1};
+constexpr CostRow kFleetCost{&Country::FleetExpOf, 1.5, 15};
 
 // The costs, below the 32-bit bound, at which an army and a fleet cost exactly the same. When the
 // two dearest costs are these equal ones, a dismissal step takes a scientist, a soldier and a ship
@@ -200,14 +201,14 @@ void AI::DoFiring()
     // ships together with a scientist each, then whichever of the two is still at the bound.
     const int below = Num::kMax - 1;
     const Pools q = p;
-    const std::int64_t sciBelow = mostWithin(&Country::ScienceExpOf, q.scientists, below);
+    const std::int64_t sciBelow = kScienceCost.mostWithin(q.scientists, below);
     if (run(q.scientists - sciBelow, [&](std::int64_t j) {
             return Pools{q.scientists - j, q.soldiers, q.ships};
         }))
         return finish();
     const Pools r = p;
-    const std::int64_t armyBelow = mostWithin(&Country::ArmyExpOf, r.soldiers, below);
-    const std::int64_t fleetBelow = mostWithin(&Country::FleetExpOf, r.ships, below);
+    const std::int64_t armyBelow = kArmyCost.mostWithin(r.soldiers, below);
+    const std::int64_t fleetBelow = kFleetCost.mostWithin(r.ships, below);
     if (r.soldiers > armyBelow && r.ships > fleetBelow &&
         run(std::min(r.soldiers - armyBelow, r.ships - fleetBelow), [&](std::int64_t j) {
             return Pools{std::max<std::int64_t>(r.scientists - j, 0), r.soldiers - j, r.ships - j};
@@ -234,15 +235,15 @@ void AI::DoFiring()
     // The scientists left after the first k ties (highest first).
     std::vector<std::int64_t> sciAfter{top.scientists};
     for (int t : ties)
-        sciAfter.push_back(std::max<std::int64_t>(
-            mostWithin(&Country::ScienceExpOf, sciAfter.back(), t - 1) - 1, 0));
+        sciAfter.push_back(
+            std::max<std::int64_t>(kScienceCost.mostWithin(sciAfter.back(), t - 1) - 1, 0));
     auto atLevel = [&](std::int64_t level) {
         std::size_t k = 0;
         while (k < ties.size() && ties[k] > level)
             ++k;
-        return Pools{mostWithin(&Country::ScienceExpOf, sciAfter[k], level),
-                     mostWithin(&Country::ArmyExpOf, top.soldiers, level),
-                     mostWithin(&Country::FleetExpOf, top.ships, level)};
+        return Pools{kScienceCost.mostWithin(sciAfter[k], level),
+                     kArmyCost.mostWithin(top.soldiers, level),
+                     kFleetCost.mostWithin(top.ships, level)};
     };
     // The lowest level whose steps above it still leave the balance below the floor.
     p = atLevel(Num::firstWhere(0, below, [&](std::int64_t l) { return goOn(atLevel(l)); }));
