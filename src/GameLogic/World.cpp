@@ -9,10 +9,42 @@
 #include <QTimer>
 
 namespace {
-// Side neighbours in the order the capture tries them.
-constexpr int kTryDx[4] = {1, 0, -1, 0};
-constexpr int kTryDy[4] = {0, 1, 0, -1};
+// The sides of a cell in the order the capture tries them: right, down, left, up; and where each
+// stands in the order the victim's cells beside a captured cell rejoin its list: left, right, up,
+// down.
+constexpr int kRejoinOrder[4] = {1, 3, 0, 2};
 } // namespace
+
+// For one capture, what the byte of a cell's side tells, a table for each side in the order of
+// the tries: bit 0 (moved up by the side's place in the tries) whether the capture may take it,
+// bit 4 (likewise) whether it is another's than the attacker's, bit 8 (moved up by its place in
+// the rejoin order) whether the victim holds it. Outside the map a side tells nothing.
+struct World::SideTables
+{
+    std::uint16_t bits[4][256];
+
+    SideTables(int attacker, int victim, bool sea)
+    {
+        const unsigned want = unsigned(victim) | (sea ? kSeaKey : 0u);
+        for (unsigned key = 0; key < 256; ++key) {
+            const unsigned owner = key & kOwnerKey;
+            const unsigned match = key == want ? 1 : 0,
+                           foreign = owner != unsigned(attacker) ? 1 : 0,
+                           held = owner == unsigned(victim) ? 1 : 0;
+            for (int side = 0; side < 4; ++side)
+                bits[side][key] = std::uint16_t(match << side | foreign << (4 + side) |
+                                                held << (8 + kRejoinOrder[side]));
+        }
+        for (auto& side : bits)
+            side[kPadKey] = 0;
+    }
+
+    // The bits of the four sides of the cell whose byte is at k.
+    unsigned around(const std::uint8_t* k, std::ptrdiff_t row) const
+    {
+        return unsigned(bits[0][k[1]] | bits[1][k[row]] | bits[2][k[-1]] | bits[3][k[-row]]);
+    }
+};
 
 World::World(QObject* parent) : QObject(parent) {}
 
@@ -87,9 +119,11 @@ void World::rekey()
 {
     m_rowReciprocal =
         m_size > 0 ? ((std::uint64_t(1) << 32) + unsigned(m_size) - 1) / unsigned(m_size) : 0;
-    m_key.resize(_matrix.size());
-    for (std::size_t i = 0; i < _matrix.size(); ++i)
-        m_key[i] = keyOf(_matrix[i]);
+    m_keys.assign(m_size > 0 ? std::size_t(m_size + 2) * std::size_t(m_size + 1) : 0,
+                  std::uint8_t(kPadKey));
+    for (int y = 0; y < m_size; ++y)
+        for (int x = 0; x < m_size; ++x)
+            m_keys[placeOf(x, y)] = keyOf(matr(x, y));
 }
 
 void World::addBorder(int cell)
@@ -118,37 +152,24 @@ void World::CalcBorders()
     }
 }
 
-[[gnu::always_inline]] inline void World::CatchPoint(int attacker, int victim, int x, int y,
+[[gnu::always_inline]] inline void World::CatchPoint(int attacker, int victim, int cell,
+                                                     std::size_t place, const SideTables& sides,
                                                      BorderList& taker, BorderList* loser)
 {
-    const int cell = indexOf(x, y);
     PointState& here = _matrix[std::size_t(cell)];
     here.CurOwner = attacker;
     here.lastOwner = victim;
-    std::uint8_t* k = m_key.data() + cell;
+    std::uint8_t* k = m_keys.data() + place;
     *k = std::uint8_t((*k & kSeaKey) | unsigned(attacker));
     // One look at the four sides answers both whether the cell now borders another than the
     // attacker and which sides the victim still holds, in the order they rejoin its list.
-    const unsigned att = unsigned(attacker), vic = unsigned(victim);
-    const int side[4] = {-1, 1, -m_size, m_size};
-    unsigned foreign = 0, held = 0;
-    const auto look = [&](unsigned key, unsigned bit) {
-        foreign |= (key & kOwnerKey) != att ? bit : 0u;
-        held |= (key & kOwnerKey) == vic ? bit : 0u;
-    };
-    if (x > 0)
-        look(k[-1], 1);
-    if (x + 1 < m_size)
-        look(k[1], 2);
-    if (y > 0)
-        look(k[-m_size], 4);
-    if (y + 1 < m_size)
-        look(k[m_size], 8);
-    if (foreign != 0)
+    const unsigned bits = sides.around(k, m_size + 1);
+    if ((bits & 0xf0u) != 0)
         taker.add(cell);
     if (loser) {
         loser->remove(cell);
-        for (; held != 0; held &= held - 1)
+        const int side[4] = {-1, 1, -m_size, m_size};
+        for (unsigned held = bits >> 8; held != 0; held &= held - 1)
             loser->add(cell + side[std::countr_zero(held)]);
     }
 }
@@ -161,28 +182,13 @@ void World::CalcBorders()
     return true;
 }
 
-[[gnu::always_inline]] inline World::Around World::around(int cell, int attacker, int victim,
-                                                          bool sea) const
+[[gnu::always_inline]] inline World::Around World::around(int cell, int attacker,
+                                                          const SideTables& sides) const
 {
-    const int y = rowOf(cell);
-    const int x = cell - y * m_size;
-    const std::uint8_t* k = m_key.data() + cell;
-    const unsigned want = unsigned(victim) | (sea ? kSeaKey : 0u);
-    const unsigned att = unsigned(attacker);
-    unsigned match = 0, foreign = 0;
-    const auto look = [&](unsigned key, unsigned bit) {
-        match |= key == want ? bit : 0u;
-        foreign |= (key & kOwnerKey) != att ? bit : 0u;
-    };
-    if (x + 1 < m_size)
-        look(k[1], 1);
-    if (y + 1 < m_size)
-        look(k[m_size], 2);
-    if (x > 0)
-        look(k[-1], 4);
-    if (y > 0)
-        look(k[-m_size], 8);
-    return {cell, x, y, (k[0] & kOwnerKey) == att, match, foreign};
+    const std::size_t place = placeOf(cell);
+    const std::uint8_t* k = m_keys.data() + place;
+    const unsigned bits = sides.around(k, m_size + 1);
+    return {cell, place, (k[0] & kOwnerKey) == unsigned(attacker), bits & 0xfu, (bits >> 4) & 0xfu};
 }
 
 int World::TakeArea(int attacker, int victim, int amount, bool sea)
@@ -223,6 +229,10 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
             }
         }
     } counts{att, vic, sea, captured};
+    const SideTables sides(attacker, victim, sea);
+    // The steps to the sides, in the order of the tries, among cells and among their bytes.
+    const int toCell[4] = {1, m_size, -1, -m_size};
+    const std::ptrdiff_t toPlace[4] = {1, m_size + 1, -1, -(m_size + 1)};
     for (;;) {
         int taken = 0;
         // Downward walk: entries are removed only where the walk stands (or in front of it when a
@@ -232,15 +242,17 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
             // The four sides of the cell the walk stands on, looked at once: a capture changes
             // only the side it takes, so the sides are looked at again only when another cell
             // has come to stand where the walk is.
-            Around here = around(list.current(), attacker, victim, sea);
+            Around here = around(list.current(), attacker, sides);
             unsigned tries = here.match;
             while (tries != 0) {
                 const int k = std::countr_zero(tries);
-                CatchPoint(attacker, victim, here.x + kTryDx[k], here.y + kTryDy[k], list, loser);
+                CatchPoint(attacker, victim, here.cell + toCell[k],
+                           std::size_t(std::ptrdiff_t(here.place) + toPlace[k]), sides, list,
+                           loser);
                 here.foreign &= ~(1u << k);
                 // Only a country taking from itself moves the walk by a capture.
                 if (loser == &list && !list.walkPastEnd() && list.current() != here.cell)
-                    here = around(list.current(), attacker, victim, sea);
+                    here = around(list.current(), attacker, sides);
                 const bool moved = CheckBorderPoint(list, here);
                 tookHere = true;
                 ++captured;
@@ -248,7 +260,7 @@ int World::TakeArea(int attacker, int victim, int amount, bool sea)
                 if (captured >= amount || list.walkPastEnd())
                     return captured;
                 if (moved)
-                    here = around(list.current(), attacker, victim, sea);
+                    here = around(list.current(), attacker, sides);
                 tries = here.match & (~0u << (k + 1));
             }
             if (!tookHere && victim != attacker)
@@ -266,7 +278,7 @@ void World::clearWater(int id)
         PointState& cell = _matrix[i];
         if (cell.isSeaPoint && cell.CurOwner == id) {
             cell.CurOwner = 0;
-            m_key[i] = keyOf(cell);
+            m_keys[placeOf(int(i))] = keyOf(cell);
         }
     }
 }

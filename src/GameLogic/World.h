@@ -88,19 +88,23 @@ private:
     std::vector<MapCode::Cell> codeCells() const;
     void setCells(const std::vector<MapCode::Cell>& cells);
 
-    // The lists are the attacker's and the victim's (none for nobody).
-    void CatchPoint(int attacker, int victim, int x, int y, BorderList& taker, BorderList* loser);
+    // What a capture reads off the byte of a cell's side (see World.cpp).
+    struct SideTables;
+    // Takes the cell with that index, whose byte is at that place; the lists are the attacker's
+    // and the victim's (none for nobody).
+    void CatchPoint(int attacker, int victim, int cell, std::size_t place, const SideTables& sides,
+                    BorderList& taker, BorderList* loser);
     // The cell a capture's walk stands on and its four sides, in the order of the tries: which
     // sides it may take and which are another's than the attacker's.
     struct Around
     {
         int cell;
-        int x, y;
-        bool owned; // the cell is the attacker's
+        std::size_t place; // of its byte
+        bool owned;        // the cell is the attacker's
         unsigned match;
         unsigned foreign;
     };
-    Around around(int cell, int attacker, int victim, bool sea) const;
+    Around around(int cell, int attacker, const SideTables& sides) const;
     // Drops the cell the walk stands on from the list when it is no longer a border cell; answers
     // whether it did (the walk then stands on the entry after it).
     static bool CheckBorderPoint(BorderList& list, const Around& here);
@@ -110,12 +114,17 @@ private:
     // Each cell's owner and kind in a byte (the owner in the low bits, kSeaKey for sea): made
     // afresh by CalcBorders, which runs before play on every world (whoever sets cells by hand
     // calls it after, as the border lists need), and kept in step by the capture and clearWater.
-    // The capture's walk reads a cell's four sides from here, within a few cache lines.
-    static constexpr unsigned kSeaKey = 0x80, kOwnerKey = 0x7f;
-    static_assert(MapCode::MaxCountries <= int(kOwnerKey));
+    // The bytes stand in rows one longer than the map's, with a row more above and below, and
+    // kPadKey, which no cell has, fills what lies outside the map: the capture's walk reads a
+    // cell's four sides from here, within a few cache lines and without asking where the map ends.
+    static constexpr unsigned kSeaKey = 0x80, kOwnerKey = 0x7f, kPadKey = 0xff;
+    static_assert(MapCode::MaxCountries < int(kOwnerKey));
     static std::uint8_t keyOf(const PointState& cell);
     void rekey();
-    std::vector<std::uint8_t> m_key;
+    // The place of the byte of the cell with that index, and of the cell at (x, y).
+    std::size_t placeOf(int cell) const { return std::size_t(cell + rowOf(cell) + m_size + 1); }
+    std::size_t placeOf(int x, int y) const { return std::size_t((y + 1) * (m_size + 1) + x); }
+    std::vector<std::uint8_t> m_keys;
     std::uint64_t m_rowReciprocal = 0;
     Game* m_game = nullptr;
     int m_size = 0;
