@@ -455,38 +455,8 @@ void Country::UpdateNeighbors(const World& world)
 {
     Neighbors.assign(1, m_id);
     SeaNeighbors.assign(1, m_id);
-    if (Border) {
-        static constexpr int dx[4] = {1, -1, 0, 0};
-        static constexpr int dy[4] = {0, 0, 1, -1};
-        // The ids listed so far, one bit each, land's and sea's side by side (ids outside 0..63
-        // are searched for in the list).
-        std::vector<int>* lists[2] = {&Neighbors, &SeaNeighbors};
-        std::uint64_t listed[2] = {0, 0};
-        if (m_id >= 0 && m_id < 64)
-            listed[0] = listed[1] = std::uint64_t(1) << m_id;
-        const auto add = [&](const PointState& n) {
-            const int id = n.CurOwner;
-            const std::size_t kind = n.isSeaPoint ? 1 : 0;
-            std::vector<int>& ids = *lists[kind];
-            if (id >= 0 && id < 64) {
-                const std::uint64_t bit = std::uint64_t(1) << id;
-                if (listed[kind] & bit)
-                    return;
-                listed[kind] |= bit;
-            } else if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-                return;
-            }
-            ids.push_back(id);
-        };
-        for (int cell : Border->cells()) {
-            const QPoint p = world._matrix[std::size_t(cell)].point;
-            for (int k = 0; k < 4; ++k) {
-                const int nx = p.x() + dx[k], ny = p.y() + dy[k];
-                if (world.inside(nx, ny))
-                    add(world.matr(nx, ny));
-            }
-        }
-    }
+    if (Border)
+        world.listNeighbours(*Border, Neighbors, SeaNeighbors);
     if (startNeibs < 0)
         startNeibs = int(Neighbors.size()) - 1;
     Q_EMIT changed();

@@ -110,6 +110,34 @@ bool World::IsBorderPoint(int c, int x, int y) const
            (y > 0 && cell[-row].CurOwner != c);
 }
 
+void World::listNeighbours(const BorderList& list, std::vector<int>& land,
+                           std::vector<int>& sea) const
+{
+    // By cell byte: whether its owner is listed already, for its kind. Outside the map is never
+    // listed.
+    std::uint64_t listed[4] = {0, 0, 0, 0};
+    const auto mark = [&](unsigned key) { listed[key / 64] |= std::uint64_t(1) << (key % 64); };
+    mark(kPadKey);
+    for (int id : land)
+        if (id >= 0 && id < int(kOwnerKey))
+            mark(unsigned(id));
+    for (int id : sea)
+        if (id >= 0 && id < int(kOwnerKey))
+            mark(unsigned(id) | kSeaKey);
+    const std::ptrdiff_t row = m_size + 1;
+    const std::ptrdiff_t sides[4] = {1, -1, row, -row};
+    for (const int cell : list.cells()) {
+        const std::uint8_t* k = m_keys.data() + placeOf(cell);
+        for (const std::ptrdiff_t side : sides) {
+            const unsigned key = k[side];
+            if ((listed[key / 64] >> (key % 64) & 1) != 0)
+                continue;
+            mark(key);
+            ((key & kSeaKey) != 0 ? sea : land).push_back(int(key & kOwnerKey));
+        }
+    }
+}
+
 std::uint8_t World::keyOf(const PointState& cell)
 {
     return std::uint8_t((unsigned(cell.CurOwner) & kOwnerKey) | (cell.isSeaPoint ? kSeaKey : 0u));

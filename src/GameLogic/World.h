@@ -56,6 +56,11 @@ public:
     void clearLastOwners();
 
     bool IsBorderPoint(int c, int x, int y) const;
+    // Appends to land and sea the owners of the land and sea cells beside the cells of the list
+    // that they do not hold yet, each once, in the order met: the cells in the list's order, the
+    // sides of each to the right, left, below and above.
+    void listNeighbours(const BorderList& list, std::vector<int>& land,
+                        std::vector<int>& sea) const;
 
     // The country with that id (0..N); null outside.
     Country* country(int id) const;
