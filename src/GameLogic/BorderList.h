@@ -232,27 +232,28 @@ private:
         }
         return int(w * 64) + 63 - std::countl_zero(word);
     }
-    // Drops the empty slots, keeping the order; never during a capture.
+    // Drops the empty slots, keeping the order; never during a capture. The entries are found by
+    // their bits, so the empty slots cost nothing but their share of the words.
     [[gnu::noinline]] void closeUp()
     {
-        // Every slot is moved down whether it holds an entry or not, the count of kept entries
-        // telling where the next one goes; then the kept entries learn their new slots.
+        const std::size_t words = this->words();
         std::size_t kept = 0;
-        for (std::size_t s = 0; s < m_end; ++s) {
-            const int cell = m_slots[s];
-            m_slots[kept] = cell;
-            kept += cell >= 0 ? 1 : 0;
+        for (std::size_t w = 0; w < words; ++w) {
+            for (std::uint64_t word = m_used[w]; word != 0; word &= word - 1) {
+                const int cell = m_slots[w * 64 + std::size_t(std::countr_zero(word))];
+                m_slots[kept] = cell;
+                m_slotOf[std::size_t(cell)] = int(kept);
+                ++kept;
+            }
         }
-        for (std::size_t s = 0; s < kept; ++s)
-            m_slotOf[std::size_t(m_slots[s])] = int(s);
         std::fill(m_slots.begin() + std::ptrdiff_t(kept), m_slots.begin() + std::ptrdiff_t(m_end),
                   -1);
         m_end = kept;
-        std::fill(m_used.begin(), m_used.end(), 0);
+        std::fill(m_used.begin(), m_used.begin() + std::ptrdiff_t(words), 0);
         std::fill(m_used.begin(), m_used.begin() + std::ptrdiff_t(kept / 64), ~std::uint64_t(0));
         if (kept % 64 != 0)
             m_used[kept / 64] = (std::uint64_t(1) << (kept % 64)) - 1;
-        std::fill(m_live.begin(), m_live.end(), 0);
+        std::fill(m_live.begin(), m_live.begin() + std::ptrdiff_t(words), 0);
     }
 
     // The cell of each slot, or -1 when its entry was removed; the slots from m_end on are not yet
