@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
@@ -25,8 +26,13 @@ struct World::SideTables
 
     SideTables(int attacker, int victim, bool sea)
     {
+        // A byte of neither country is another's, and neither taken nor held; only the bytes of
+        // the two countries' land and sea differ from that, and outside the map.
+        for (int side = 0; side < 4; ++side)
+            std::fill(std::begin(bits[side]), std::end(bits[side]),
+                      std::uint16_t(1u << (4 + side)));
         const unsigned want = unsigned(victim) | (sea ? kSeaKey : 0u);
-        for (unsigned key = 0; key < 256; ++key) {
+        const auto tell = [&](unsigned key) {
             const unsigned owner = key & kOwnerKey;
             const unsigned match = key == want ? 1 : 0,
                            foreign = owner != unsigned(attacker) ? 1 : 0,
@@ -34,6 +40,10 @@ struct World::SideTables
             for (int side = 0; side < 4; ++side)
                 bits[side][key] = std::uint16_t(match << side | foreign << (4 + side) |
                                                 held << (8 + kRejoinOrder[side]));
+        };
+        for (const unsigned owner : {unsigned(attacker), unsigned(victim)}) {
+            tell(owner);
+            tell(owner | kSeaKey);
         }
         for (auto& side : bits)
             side[kPadKey] = 0;
