@@ -272,6 +272,14 @@ void drawFlags(QImage& img, const std::vector<QPointF>& anchors, int last, Share
     }
 }
 
+// A cell's kind and owner as one word: its first eight bytes (see PointState).
+std::uint64_t kindAndOwner(const PointState& cell)
+{
+    std::uint64_t word;
+    std::memcpy(&word, &cell, sizeof word);
+    return word;
+}
+
 struct Capture
 {
     int x, y;
@@ -297,10 +305,10 @@ void walkColumns(const World& world, int n, Canvas& canvas, std::vector<Capture>
             const int runOwner = column[x].CurOwner;
             const bool runSea = column[x].isSeaPoint;
             const std::uint32_t colour = colourOf(runOwner, runSea);
+            const std::uint64_t runKind = kindAndOwner(column[x]);
             // Down the run; whether a cell of it was captured is looked at once it ends.
             int lost = 0;
-            for (; x < size && column[x].CurOwner == runOwner && column[x].isSeaPoint == runSea;
-                 ++x, out += step) {
+            for (; x < size && kindAndOwner(column[x]) == runKind; ++x, out += step) {
                 *out = colour;
                 lost |= column[x].lastOwner;
             }
@@ -466,11 +474,14 @@ std::vector<QPointF> WorldDrawer::GetFlagCoords(Lines& lines, int size)
         // the last run is not scored, and with five runs or fewer the first run is taken.
         std::size_t chosen = 0;
         if (runs.size() > 5) {
-            int best = -1;
-            for (std::size_t i = 0; i + 5 < runs.size(); ++i) {
-                int score = 0;
-                for (std::size_t j = i; j < i + 5; ++j)
-                    score += runs[j].length;
+            // The window slides one run on: it gains the run at its end and loses its first.
+            int score = 0;
+            for (std::size_t j = 0; j < 5; ++j)
+                score += runs[j].length;
+            int best = score;
+            chosen = 2;
+            for (std::size_t i = 1; i + 5 < runs.size(); ++i) {
+                score += runs[i + 4].length - runs[i - 1].length;
                 if (score > best) {
                     best = score;
                     chosen = i + 2;
