@@ -118,7 +118,6 @@ public:
         for (std::size_t s = 0; s < m_end; ++s)
             if (m_slots[s] >= 0)
                 m_slotOf[std::size_t(m_slots[s])] = -1;
-        std::fill(m_slots.begin(), m_slots.begin() + std::ptrdiff_t(m_end), -1);
         std::fill(m_used.begin(), m_used.end(), 0);
         std::fill(m_live.begin(), m_live.end(), 0);
         m_end = 0;
@@ -246,8 +245,6 @@ private:
                 ++kept;
             }
         }
-        std::fill(m_slots.begin() + std::ptrdiff_t(kept), m_slots.begin() + std::ptrdiff_t(m_end),
-                  -1);
         m_end = kept;
         std::fill(m_used.begin(), m_used.begin() + std::ptrdiff_t(words), 0);
         std::fill(m_used.begin(), m_used.begin() + std::ptrdiff_t(kept / 64), ~std::uint64_t(0));
@@ -256,8 +253,8 @@ private:
         std::fill(m_live.begin(), m_live.begin() + std::ptrdiff_t(words), 0);
     }
 
-    // The cell of each slot, or -1 when its entry was removed; the slots from m_end on are not yet
-    // used (a multiple of 64 of them, so that the bits fill whole words).
+    // The cell of each slot, or -1 when its entry was removed; the slots from m_end on are not in
+    // use and hold anything (there are a multiple of 64 slots, so that the bits fill whole words).
     std::vector<int> m_slots;
     std::vector<int> m_slotOf; // by cell: its slot, or -1
     Bits m_used;               // by slot: holds an entry

@@ -116,12 +116,13 @@ private:
     void addBorder(int cell);
     void deleteCountries();
 
-    // Each cell's owner and kind in a byte (the owner in the low bits, kSeaKey for sea): made
-    // afresh by CalcBorders, which runs before play on every world (whoever sets cells by hand
-    // calls it after, as the border lists need), and kept in step by the capture and clearWater.
-    // The bytes stand in rows one longer than the map's, with a row more above and below, and
-    // kPadKey, which no cell has, fills what lies outside the map: the capture's walk reads a
-    // cell's four sides from here, within a few cache lines and without asking where the map ends.
+    // Each cell's owner and kind in a byte (the owner in the low bits, kSeaKey for sea): laid out
+    // by CreateEmptyWorld and made afresh by CalcBorders, which runs before play on every world
+    // (whoever sets cells by hand calls it after, as the border lists need), and kept in step by
+    // the capture and clearWater. The bytes stand in rows one longer than the map's, with a row
+    // more above and below, and kPadKey, which no cell has, fills what lies outside the map: the
+    // capture's walk and the neighbour lists read a cell's four sides from here, within a few
+    // cache lines and without asking where the map ends.
     static constexpr unsigned kSeaKey = 0x80, kOwnerKey = 0x7f, kPadKey = 0xff;
     static_assert(MapCode::MaxCountries < int(kOwnerKey));
     static std::uint8_t keyOf(const PointState& cell);
