@@ -146,10 +146,10 @@ public:
     // Both diagonals of cell (x, y).
     void cross(int x, int y, std::uint32_t colour)
     {
-        for (int k = 0; k < ppu; ++k) {
-            std::uint32_t* line = pixel(y * ppu, x * ppu + k);
-            line[k] = colour;
-            line[ppu - 1 - k] = colour;
+        auto* line = reinterpret_cast<uchar*>(pixel(y * ppu, x * ppu));
+        for (int k = 0; k < ppu; ++k, line += bpl) {
+            reinterpret_cast<std::uint32_t*>(line)[k] = colour;
+            reinterpret_cast<std::uint32_t*>(line)[ppu - 1 - k] = colour;
         }
     }
 
@@ -306,11 +306,27 @@ void walkColumns(const World& world, int n, Canvas& canvas, std::vector<Capture>
             const bool runSea = column[x].isSeaPoint;
             const std::uint32_t colour = colourOf(runOwner, runSea);
             const std::uint64_t runKind = kindAndOwner(column[x]);
-            // Down the run; whether a cell of it was captured is looked at once it ends.
+            // Down the run two cells at a time; whether a cell of it was captured is looked at
+            // once it ends.
             int lost = 0;
-            for (; x < size && kindAndOwner(column[x]) == runKind; ++x, out += step) {
-                *out = colour;
-                lost |= column[x].lastOwner;
+            while (x + 1 < size && ((kindAndOwner(column[x]) ^ runKind) |
+                                    (kindAndOwner(column[x + 1]) ^ runKind)) == 0) {
+                out[0] = colour;
+                out[step] = colour;
+                lost |= column[x].lastOwner | column[x + 1].lastOwner;
+                x += 2;
+                out += 2 * step;
+            }
+            // The pair failed at its first or its second cell: one more cell at most, taken
+            // without a turn.
+            {
+                const PointState& cell = column[x < size ? x : size - 1];
+                const bool more = x < size && kindAndOwner(cell) == runKind;
+                std::uint32_t spare;
+                *(more ? out : &spare) = colour;
+                lost |= more ? cell.lastOwner : 0;
+                x += int(more);
+                out += more ? step : 0;
             }
             if (runSea)
                 continue;
@@ -389,7 +405,9 @@ QImage WorldDrawer::drawWorld(World* world)
     mapLines.resize(std::size_t(n) + 1);
     for (std::vector<CountryLine>& runs : mapLines)
         runs.clear();
-    std::vector<Capture> captures;
+    // Emptied, not freed, like the runs.
+    static std::vector<Capture> captures;
+    captures.clear();
     walkColumns(*world, n, canvas, captures);
 
     canvas.complete();
