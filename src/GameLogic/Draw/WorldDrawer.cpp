@@ -2,6 +2,7 @@
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Draw/CountryFlags.h"
+#include "GameLogic/Draw/PixelLines.h"
 #include "GameLogic/MapCode.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
@@ -42,39 +43,6 @@ int pixelsPerUnit(int size)
 {
     return WorldDrawer::MaxSide / size;
 }
-
-// One row of the grid into one pixel line, each cell Width pixels wide.
-template <int Width>
-void widenFixed(std::uint32_t* line, const std::uint32_t* row, int count)
-{
-    int y = 0;
-    for (; y + 4 <= count; y += 4, line += 4 * Width) {
-        const std::uint32_t c0 = row[y], c1 = row[y + 1], c2 = row[y + 2], c3 = row[y + 3];
-        for (int k = 0; k < Width; ++k)
-            line[k] = c0;
-        for (int k = 0; k < Width; ++k)
-            line[Width + k] = c1;
-        for (int k = 0; k < Width; ++k)
-            line[2 * Width + k] = c2;
-        for (int k = 0; k < Width; ++k)
-            line[3 * Width + k] = c3;
-    }
-    for (; y < count; ++y, line += Width) {
-        const std::uint32_t c = row[y];
-        for (int k = 0; k < Width; ++k)
-            line[k] = c;
-    }
-}
-
-using WidenFn = void (*)(std::uint32_t*, const std::uint32_t*, int);
-constexpr int kFixedWidths = 21;
-
-template <int... Widths>
-constexpr std::array<WidenFn, sizeof...(Widths)> widenTable(std::integer_sequence<int, Widths...>)
-{
-    return {&widenFixed<Widths>...};
-}
-constexpr auto kWidenFixed = widenTable(std::make_integer_sequence<int, kFixedWidths>());
 
 // The canvas of one drawing. Each cell is written into a grid of one pixel a cell, laid out as the
 // picture's rows (the canvas itself when a cell is one pixel); the runs of all columns tile the
@@ -122,25 +90,13 @@ public:
         if (ppu == 1)
             return;
         const int cellsPerSide = img.width() / ppu;
-        const std::size_t bytes = std::size_t(img.width()) * sizeof(std::uint32_t);
+        const auto width = std::size_t(img.width());
         for (int x = 0; x < cellsPerSide; ++x) {
             std::uint32_t* line = pixel(0, x * ppu);
-            widen(line, grid + std::size_t(x) * xStride, cellsPerSide);
+            PixelLines::widen(line, grid + std::size_t(x) * xStride, cellsPerSide, ppu);
             for (int r = 1; r < ppu; ++r)
-                std::memcpy(pixel(0, x * ppu + r), line, bytes);
+                PixelLines::copy(pixel(0, x * ppu + r), line, width);
         }
-    }
-
-    // One row of the grid into one pixel line, each cell ppu pixels wide. The common widths are
-    // written with stores of a width known when compiling.
-    void widen(std::uint32_t* line, const std::uint32_t* row, int count) const
-    {
-        if (ppu < kFixedWidths) {
-            kWidenFixed[std::size_t(ppu)](line, row, count);
-            return;
-        }
-        for (int y = 0; y < count; ++y)
-            std::fill_n(line + std::size_t(y) * std::size_t(ppu), ppu, row[y]);
     }
 
     // Both diagonals of cell (x, y).
