@@ -242,6 +242,18 @@ struct Capture
     std::uint32_t colour;
 };
 
+// The land cells of a run, cells start..end - 1 of column y, that were captured this year. Kept
+// out of the walk, whose registers are all taken, so that this loop has its own.
+[[gnu::noinline]] void noteCaptures(const PointState* column, int start, int end, int y,
+                                    std::vector<Capture>& captures)
+{
+    for (int i = start; i < end; ++i) {
+        const int loser = validOwner(column[i].lastOwner);
+        if (loser != 0)
+            captures.push_back({i, y, WorldDrawer::CountryIntColors[std::size_t(loser)]});
+    }
+}
+
 // One pass down each column of the world, each cell written into the canvas's grid as it is
 // passed: the cells of a run share owner and kind, and the land runs of countries 1..n are kept for
 // the flags; a land cell captured this year is noted for its cross.
@@ -286,14 +298,8 @@ void walkColumns(const World& world, int n, Canvas& canvas, std::vector<Capture>
             }
             if (runSea)
                 continue;
-            if (lost != 0) {
-                for (int i = start; i < x; ++i) {
-                    const int loser = validOwner(column[i].lastOwner);
-                    if (loser != 0)
-                        captures.push_back(
-                            {i, y, WorldDrawer::CountryIntColors[std::size_t(loser)]});
-                }
-            }
+            if (lost != 0)
+                noteCaptures(column, start, x, y, captures);
             const int owner = validOwner(runOwner);
             if (owner != 0 && owner <= n)
                 WorldDrawer::mapLines[std::size_t(owner)].emplace_back(x - start, start, y);
