@@ -257,7 +257,9 @@ struct Capture
 // One pass down each column of the world, each cell written into the canvas's grid as it is
 // passed: the cells of a run share owner and kind, and the land runs of countries 1..n are kept for
 // the flags; a land cell captured this year is noted for its cross.
-void walkColumns(const World& world, int n, Canvas& canvas, std::vector<Capture>& captures)
+// Kept out of line, so that its loops have the registers to themselves.
+[[gnu::noinline]] void walkColumns(const World& world, int n, Canvas& canvas,
+                                   std::vector<Capture>& captures)
 {
     const int size = world.size();
     const auto colourOf = [](int owner, bool sea) {
