@@ -247,11 +247,22 @@ struct Capture
 [[gnu::noinline]] void noteCaptures(const PointState* column, int start, int end, int y,
                                     std::vector<Capture>& captures)
 {
-    for (int i = start; i < end; ++i) {
+    const auto note = [&](int i) {
         const int loser = validOwner(column[i].lastOwner);
         if (loser != 0)
             captures.push_back({i, y, WorldDrawer::CountryIntColors[std::size_t(loser)]});
+    };
+    // Few cells of a run were captured: four cells with no mark are passed at once.
+    int i = start;
+    for (; i + 4 <= end; i += 4) {
+        if ((column[i].lastOwner | column[i + 1].lastOwner | column[i + 2].lastOwner |
+             column[i + 3].lastOwner) == 0)
+            continue;
+        for (int k = i; k < i + 4; ++k)
+            note(k);
     }
+    for (; i < end; ++i)
+        note(i);
 }
 
 // One pass down each column of the world, each cell written into the canvas's grid as it is
