@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-#include <utility>
 
 // Every world a record or a game room may hold can be drawn.
 static_assert(MapCode::MaxSize <= WorldDrawer::MaxSide);
@@ -298,16 +297,12 @@ struct Capture
                 x += 2;
                 out += 2 * step;
             }
-            // The pair failed at its first or its second cell: one more cell at most, taken
-            // without a turn.
-            {
-                const PointState& cell = column[x < size ? x : size - 1];
-                const bool more = x < size && kindAndOwner(cell) == runKind;
-                std::uint32_t spare;
-                *(more ? out : &spare) = colour;
-                lost |= more ? cell.lastOwner : 0;
-                x += int(more);
-                out += more ? step : 0;
+            // The pair failed at its first or its second cell: one more cell at most.
+            if (x < size && kindAndOwner(column[x]) == runKind) {
+                *out = colour;
+                lost |= column[x].lastOwner;
+                ++x;
+                out += step;
             }
             if (runSea)
                 continue;
