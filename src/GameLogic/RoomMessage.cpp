@@ -66,6 +66,8 @@ const QList<Shape>& gameRows()
         {"lose", {K::Int, K::Int}, {}},
         {"win", {K::Int}, {}},
         {"chat", {K::Text, K::Text}, {}},
+        {"away", {K::Text}, {}},
+        {"notice", {K::Text}, {}},
     };
     return rows;
 }
