@@ -95,12 +95,12 @@ TEST(Hall, ChatNickAndGameRelays)
     const std::vector<Case> cases = {
         {"chat comes back to everyone", "chat", {"hello"}, {"ann", "hello"}, true},
         {"nick goes to the others", "nick", {"Annie"}, {"ann", "Annie"}, false},
+        {"joingame with a forged id", "joingame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
         {"newgame with a forged id",
          "newgame",
          {"bob", "Annie", "tor_1", 4, 30},
          {"ann", "Annie", "tor_1", 4, 30},
          true},
-        {"joingame with a forged id", "joingame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
         {"leavegame with a forged id", "leavegame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
         {"newgame of a room she is not in", "newgame", {"ann", "Annie", "tor_9", 4, 30}, {}, false},
         {"newgame with 21 countries", "newgame", {"ann", "Annie", "tor_1", 21, 30}, {}, false},
