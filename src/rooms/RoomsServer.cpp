@@ -25,9 +25,12 @@ public:
         if (!m_open)
             return;
         m_open = false;
-        m_socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        // The close may end the link at once, and this object with it: only the socket, which
+        // is deleted later, is touched after it.
+        QWebSocket* socket = m_socket;
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
         // A client that reads nothing would not answer the close either.
-        QTimer::singleShot(2000, m_socket, [s = m_socket] { s->abort(); });
+        QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
     }
     bool open() const { return m_open; }
     void ping()
