@@ -21,6 +21,8 @@ public:
     virtual ~ServiceEndpoint() = default;
     virtual void peerOpened(PeerLink* link) = 0;
     virtual void peerFrame(PeerLink* link, const QByteArray& frame) = 0;
+    // The client answered a ping: its link is alive, though it had nothing to say.
+    virtual void peerAlive(PeerLink* link) { (void)link; }
     // The client went away; the link is destroyed after this returns.
     virtual void peerClosed(PeerLink* link) = 0;
 };

@@ -7,6 +7,8 @@
 #include "rooms/RoomsSettings.h"
 #include <QJsonArray>
 
+#include <utility>
+
 namespace {
 
 QString textOf(const QVariantMap& table, const char* key)
@@ -61,16 +63,22 @@ GameRoom::Seat* GameRoom::seatOf(const Member& m)
 
 GameRoom::Seat* GameRoom::returningSeat(const Member& m, const QVariantMap& joinData)
 {
-    // The same device, telling the room that it played this game with this country.
-    const QString device = textOf(joinData, "deviceID");
-    if (device.isEmpty() || textOf(joinData, "lastGame") != m_id)
+    // Only a join that names this game as his last one claims a seat.
+    if (textOf(joinData, "lastGame") != m_id)
         return nullptr;
+    if (!m_host.mayClaimSeat(m)) {
+        qCWarning(lcRooms, "game %s: a seat claim of %s refused unchecked: too many failed",
+                  qPrintable(m_id), qPrintable(m.userId));
+        return nullptr;
+    }
+    // The same device, telling the room that it played this game with this country: never a
+    // guess, so a seat goes back only to its own device.
+    const QString device = textOf(joinData, "deviceID").left(m_host.settings().nickLength);
     const int country = intOf(joinData, "lastCountry");
     for (Seat& s : m_seats)
-        if (!s.member.id && s.country && s.country == country && s.deviceId == device) {
-            s.member = m;
+        if (!device.isEmpty() && s.country && s.country == country && s.deviceId == device)
             return &s;
-        }
+    m_host.claimFailed(m);
     return nullptr;
 }
 
@@ -91,6 +99,21 @@ void GameRoom::entered(const Member& member, const QVariantMap& joinData)
             refuse(member, m_over ? "the game is over" : "the game has started");
             return;
         }
+        const Member before = seat->member;
+        seat->member = member;
+        if (before.id) {
+            // His device is back on a new link while the old one still stands open: that one
+            // has gone silent, and it is dropped.
+            m_host.expel(before);
+            if (before.userId != member.userId)
+                toAll(QStringLiteral("exit"), {before.userId}, member.id);
+            qCInfo(lcRooms, "game %s: %s takes the seat of %s's old link", qPrintable(m_id),
+                   qPrintable(member.userId), qPrintable(before.userId));
+        }
+        if (!before.userId.isEmpty() && m_hostUser == before.userId)
+            m_hostUser = member.userId;
+        seat->awaySince = -1;
+        seat->handOver = false;
     } else {
         const int capacity = m_map ? m_map->countries : settings.maxCountries;
         if (memberCount() >= capacity) {
@@ -116,29 +139,43 @@ void GameRoom::entered(const Member& member, const QVariantMap& joinData)
            memberCount());
     if (m_hostUser.isEmpty())
         chooseHost();
+    else if (m_started && m_hostUser == member.userId)
+        m_host.deliver(member, QStringLiteral("host"), {}); // kept for him while he was away
     if (m_map)
         m_host.deliver(
             member, QStringLiteral("setw"),
             {m_map->bytes, QString::number(m_map->countries), QString::number(m_map->size)});
     if (m_started) {
+        // A "done" sent before his link dropped stands: his year is finished.
         m_resolver->setPlayerPresent(seat->country, true);
-        seat->done = false;
         m_host.deliver(member, QStringLiteral("turn"), m_resolver->currentTurn(seat->country));
         qCInfo(lcRooms, "game %s: %s is back with country %d", qPrintable(m_id),
                qPrintable(member.userId), seat->country);
     }
 }
 
-void GameRoom::left(const Member& member)
+void GameRoom::left(const Member& member, Leaving how)
 {
     Seat* seat = seatOf(member);
     if (!seat)
         return;
+    if (how == Leaving::Dropped && m_started && !m_over && seat->country && !seat->lost) {
+        // A phone's link drops whenever its network changes: his seat, his year's moves and the
+        // host's part stay his while the year waits for him.
+        seat->member.id = 0;
+        seat->awaySince = m_host.now();
+        toAll(QStringLiteral("away"), {member.userId});
+        qCInfo(lcRooms, "game %s: %s is away (%d users)", qPrintable(m_id),
+               qPrintable(member.userId), memberCount());
+        if (memberCount() == 0)
+            m_emptySince = m_host.now();
+        return;
+    }
     if (m_started && seat->country) {
         // He keeps his country, played by the computer until he comes back.
         seat->member.id = 0;
         seat->done = false;
-        m_resolver->setPlayerPresent(seat->country, false);
+        handOverToComputer(*seat);
     } else {
         m_seats.erase(m_seats.begin() + (seat - m_seats.data()));
     }
@@ -153,6 +190,41 @@ void GameRoom::left(const Member& member)
         m_emptySince = m_host.now();
     else
         maybeNextTurn();
+}
+
+void GameRoom::handOverToComputer(Seat& s)
+{
+    s.awaySince = -1;
+    // A player who had finished his year keeps his moves for it: the computer takes over from
+    // the next one.
+    s.handOver = s.done;
+    if (!s.done)
+        m_resolver->setPlayerPresent(s.country, false);
+}
+
+void GameRoom::sweep()
+{
+    if (!m_started || m_over)
+        return;
+    const qint64 t = m_host.now();
+    const qint64 grace = m_host.settings().awayGraceMs;
+    bool ended = false;
+    for (Seat& s : m_seats) {
+        if (s.member.id || s.awaySince < 0 || t - s.awaySince < grace)
+            continue;
+        handOverToComputer(s);
+        ended = true;
+        toAll(QStringLiteral("exit"), {s.member.userId});
+        qCInfo(lcRooms, "game %s: %s did not come back; the computer plays country %d",
+               qPrintable(m_id), qPrintable(s.member.userId), s.country);
+        if (m_hostUser == s.member.userId)
+            m_hostUser.clear();
+    }
+    if (!ended)
+        return;
+    if (m_hostUser.isEmpty())
+        chooseHost();
+    maybeNextTurn();
 }
 
 void GameRoom::chooseHost()
@@ -259,7 +331,7 @@ void GameRoom::maybeNextTurn()
         return;
     bool any = false;
     for (const Seat& s : m_seats) {
-        if (!playing(s))
+        if (!holdsYear(s))
             continue;
         if (!s.done)
             return;
@@ -330,7 +402,11 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
                                      country,
                                      false,
                                      s.value(QLatin1String("lost")).toBool()});
-        room->m_resolver->setPlayerPresent(country, false);
+        // Every player is away, his app coming back by itself: the grace counts from the
+        // service's start, and until it ends the year waits for him.
+        if (!room->m_seats.back().lost)
+            room->m_seats.back().awaySince = host.now();
+        room->m_resolver->setPlayerPresent(country, true);
     }
     if (room->m_seats.empty())
         return nullptr;
@@ -341,8 +417,11 @@ void GameRoom::handOn(const TurnResolver::Year& year)
 {
     m_year = year.year;
     setRoomData(QStringLiteral("year"), m_year);
-    for (Seat& s : m_seats)
+    for (Seat& s : m_seats) {
+        if (std::exchange(s.handOver, false))
+            m_resolver->setPlayerPresent(s.country, false);
         s.done = false;
+    }
     for (const auto& [country, killer] : year.lost)
         for (Seat& s : m_seats)
             if (s.country == country && !s.lost) {

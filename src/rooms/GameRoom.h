@@ -11,6 +11,8 @@
 // A room of type "game": players gather round the creator's map until the host starts the game,
 // then play it turn by turn. The room chooses the host, takes in or turns away players, assigns
 // the countries, counts who is done and hands each year on; the resolver plays the game itself.
+// A player whose link drops in a started game is away: his seat and his year wait for him for a
+// grace period, and only then, or at once when he leaves on purpose, the computer takes over.
 class GameRoom : public Room
 {
 public:
@@ -19,9 +21,11 @@ public:
 
     RoomMessages::Room kind() const override { return RoomMessages::Room::Game; }
     void entered(const Member& member, const QVariantMap& joinData) override;
-    void left(const Member& member) override;
+    void left(const Member& member, Leaving how) override;
     void message(const Member& from, const QString& type, const QVariantList& values) override;
     int memberCount() const override;
+    // Hands the countries of players away past their grace to the computer.
+    void sweep() override;
 
     QString hostUser() const { return m_hostUser; }
     bool started() const { return m_started; }
@@ -39,7 +43,8 @@ public:
                                              std::unique_ptr<TurnResolver> resolver);
 
 private:
-    // A user in the room, or a player who is away (member.id 0) and keeps his country.
+    // A user in the room, or a player who is not (member.id 0) and keeps his country: away
+    // within his grace since awaySince, or gone, his country played by the computer.
     struct Seat
     {
         Member member;
@@ -48,6 +53,9 @@ private:
         int country = 0;
         bool done = false;
         bool lost = false;
+        qint64 awaySince = -1;
+        // The computer takes the country once the year he had finished is resolved.
+        bool handOver = false;
     };
     struct Map
     {
@@ -59,6 +67,12 @@ private:
     Seat* seatOf(const Member& m);
     Seat* returningSeat(const Member& m, const QVariantMap& joinData);
     bool playing(const Seat& s) const { return s.member.id && s.country && !s.lost; }
+    // A player the year waits for: here, or away within his grace.
+    bool holdsYear(const Seat& s) const
+    {
+        return s.country && !s.lost && (s.member.id || s.awaySince >= 0);
+    }
+    void handOverToComputer(Seat& s);
     void toAll(const QString& type, const QVariantList& values, int exceptMember = 0);
     void refuse(const Member& m, const char* why);
     void chooseHost();

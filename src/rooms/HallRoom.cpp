@@ -21,9 +21,12 @@ void HallRoom::entered(const Member& member, const QVariantMap& joinData)
     QString lang = textOf(joinData, "lang").left(LangLength);
     if (lang.isEmpty())
         lang = QStringLiteral("not_selected");
+    // The nick he goes by, which may have changed since he signed in with his name.
+    QString nick = textOf(joinData, "nick").left(m_host.settings().nickLength);
+    if (nick.isEmpty())
+        nick = member.userId;
     RoomDirectory& dir = m_host.directory();
-    // A user's nick in the hall starts as the name he signed in with.
-    dir.putHallUser({member.userId, member.userId, lang, m_host.isInGameRoom(member.userId)});
+    dir.putHallUser({member.userId, nick, lang, m_host.isInGameRoom(member.userId)});
     m_members.append(member);
     m_emptySince = -1;
 
@@ -31,12 +34,12 @@ void HallRoom::entered(const Member& member, const QVariantMap& joinData)
     for (const HallUser& u : dir.hallUsers())
         init << u.id << u.nick << u.lang << u.ingame;
     m_host.deliver(member, QStringLiteral("init"), init);
-    toAll(QStringLiteral("join"), {member.userId, member.userId, lang}, &member);
+    toAll(QStringLiteral("join"), {member.userId, nick, lang}, &member);
     qCInfo(lcRooms, "hall: %s entered (%lld users)", qPrintable(member.userId),
            qlonglong(m_members.size()));
 }
 
-void HallRoom::left(const Member& member)
+void HallRoom::left(const Member& member, Leaving)
 {
     if (!m_members.removeOne(member))
         return;
@@ -66,14 +69,15 @@ void HallRoom::message(const Member& from, const QString& type, const QVariantLi
                qPrintable(user->nick));
         return;
     }
-    if (!relayGame(from, type, values))
-        qCWarning(lcRooms, "hall: dropped %s from %s: it names a game it is not in",
-                  qPrintable(type), qPrintable(from.userId));
+    if (const char* why = relayGame(from, type, values))
+        qCWarning(lcRooms, "hall: dropped %s from %s: %s", qPrintable(type),
+                  qPrintable(from.userId), why);
 }
 
-bool HallRoom::relayGame(const Member& from, const QString& type, QVariantList values)
+const char* HallRoom::relayGame(const Member& from, const QString& type, QVariantList values)
 {
     const RoomsSettings& s = m_host.settings();
+    RoomDirectory& dir = m_host.directory();
     const bool announce = type == QLatin1String("newgame");
     const QString roomId = values[announce ? 2 : 1].toString();
     if (announce) {
@@ -81,21 +85,43 @@ bool HallRoom::relayGame(const Member& from, const QString& type, QVariantList v
         const int size = values[4].toInt();
         if (countries < s.minCountries || countries > s.maxCountries || size < s.minMapSize ||
             size > s.maxMapSize)
-            return false;
+            return "a map out of range";
         values[1] = values[1].toString().left(s.nickLength);
     }
-    // A game is announced or joined only by a user who is in it; leaving may name a room that is
-    // gone already.
-    if (type != QLatin1String("leavegame")) {
-        const auto room = m_host.directory().room(roomId);
+    const QString current = dir.gameOf(from.userId);
+    if (type == QLatin1String("leavegame")) {
+        // Leaving may name a room that is gone already, but only the game he is in.
+        if (roomId.isEmpty() || current != roomId)
+            return "it names a game it is not in";
+        dir.setGameOf(from.userId, {});
+    } else {
+        // A game is announced or joined only by a user who is in it.
+        const auto room = dir.room(roomId);
         if (!room || room->type != QLatin1String("game") || !m_host.isInRoom(from.userId, roomId))
-            return false;
+            return "it names a game it is not in";
+        if (!announce && current == roomId)
+            return "he is in that game already";
+        // One game at a time: whoever counted him in the other one counts him out first.
+        if (!current.isEmpty() && current != roomId)
+            toAll(QStringLiteral("leavegame"), {from.userId, current});
+        dir.setGameOf(from.userId, roomId);
     }
     values[0] = from.userId; // whatever the sender wrote there
     toAll(type, values);
     qCInfo(lcRooms, "hall: %s %s %s", qPrintable(from.userId), qPrintable(type),
            qPrintable(roomId));
-    return true;
+    return nullptr;
+}
+
+void HallRoom::leftGame(const QString& userId, const QString& roomId)
+{
+    RoomDirectory& dir = m_host.directory();
+    if (roomId.isEmpty() || dir.gameOf(userId) != roomId)
+        return;
+    dir.setGameOf(userId, {});
+    toAll(QStringLiteral("leavegame"), {userId, roomId});
+    qCInfo(lcRooms, "hall: %s leavegame %s, his link to it ended", qPrintable(userId),
+           qPrintable(roomId));
 }
 
 void HallRoom::setInGame(const QString& userId, bool ingame)

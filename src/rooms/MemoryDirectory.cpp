@@ -42,6 +42,14 @@ QList<HallUser> MemoryDirectory::hallUsers() const
     return out;
 }
 
+void MemoryDirectory::setGameOf(const QString& userId, const QString& roomId)
+{
+    if (roomId.isEmpty())
+        m_games.remove(userId);
+    else
+        m_games.insert(userId, roomId);
+}
+
 void MemoryDirectory::putRoom(const RoomEntry& room)
 {
     m_rooms.put(room);

@@ -49,6 +49,8 @@ public:
     void removeHallUser(const QString& userId) override;
     std::optional<HallUser> hallUser(const QString& userId) const override;
     QList<HallUser> hallUsers() const override;
+    QString gameOf(const QString& userId) const override { return m_games.value(userId); }
+    void setGameOf(const QString& userId, const QString& roomId) override;
 
     void putRoom(const RoomEntry& room) override;
     void removeRoom(const QString& roomId) override;
@@ -60,5 +62,6 @@ public:
 private:
     QSet<QString> m_users;
     Table<HallUser> m_hall;
+    QHash<QString, QString> m_games;
     Table<RoomEntry> m_rooms;
 };

@@ -16,6 +16,14 @@ struct Member
     bool operator==(const Member&) const = default;
 };
 
+// How a member's connection to a room ended: the client's own Leave, or a link that went away
+// (closed, silent, cut off by the service, or replaced by the same device's new one).
+enum class Leaving
+{
+    Deliberately,
+    Dropped
+};
+
 // What a room may ask of the service that holds it.
 class RoomHost
 {
@@ -30,6 +38,10 @@ public:
     // Whether a user holds a connection to that room, or to any game room.
     virtual bool isInRoom(const QString& userId, const QString& roomId) const = 0;
     virtual bool isInGameRoom(const QString& userId) const = 0;
+    // Whether that member's session may still claim a seat of a started game, and the note of a
+    // claim that matched no seat: a device cannot try its way into someone else's country.
+    virtual bool mayClaimSeat(const Member& member) = 0;
+    virtual void claimFailed(const Member& member) = 0;
     // A game room resolved a year (its state is worth keeping), or its game is over.
     virtual void gameAdvanced(const QString& roomId) { (void)roomId; }
     virtual void gameOver(const QString& roomId) { (void)roomId; }
@@ -49,9 +61,11 @@ public:
     virtual RoomMessages::Room kind() const = 0;
     // The member is in the room: the join's answer has gone out before this.
     virtual void entered(const Member& member, const QVariantMap& joinData) = 0;
-    virtual void left(const Member& member) = 0;
+    virtual void left(const Member& member, Leaving how) = 0;
     virtual void message(const Member& from, const QString& type, const QVariantList& values) = 0;
     virtual int memberCount() const = 0;
+    // The service's periodic look at the room, for what waits on the clock.
+    virtual void sweep() {}
     // When the room became empty, or -1 while someone is in it.
     qint64 emptySince() const { return m_emptySince; }
 

@@ -43,6 +43,10 @@ public:
     virtual std::optional<HallUser> hallUser(const QString& userId) const = 0;
     // In the order they entered.
     virtual QList<HallUser> hallUsers() const = 0;
+    // The game a user is in as the hall relayed it ("" for none): the lobby's player counts of
+    // the listed games follow these records, so each user counts in one game at most.
+    virtual QString gameOf(const QString& userId) const = 0;
+    virtual void setGameOf(const QString& userId, const QString& roomId) = 0; // "" clears
 
     virtual void putRoom(const RoomEntry& room) = 0; // adds or replaces
     virtual void removeRoom(const QString& roomId) = 0;

@@ -133,6 +133,7 @@ void RoomService::peerOpened(PeerLink* link)
 {
     auto s = std::make_unique<Session>();
     s->link = link;
+    s->lastHeard = now();
     m_sessions[link] = std::move(s);
 }
 
@@ -144,6 +145,7 @@ void RoomService::peerFrame(PeerLink* link, const QByteArray& bytes)
         if (it == m_sessions.end() || it->second->closing)
             return;
         Session& s = *it->second;
+        s.lastHeard = now();
         const QString who = s.userId.isEmpty() ? QStringLiteral("a client") : s.userId;
         if (bytes.size() > m_settings.frameCap) {
             qCWarning(lcRooms, "closing %s: a frame of %lld bytes", qPrintable(who),
@@ -163,9 +165,15 @@ void RoomService::peerClosed(PeerLink* link)
 {
     {
         Depth depth(m_depth);
-        dropSession(link);
+        dropSession(link, Leaving::Dropped);
     }
     finishClosing();
+}
+
+void RoomService::peerAlive(PeerLink* link)
+{
+    if (const auto it = m_sessions.find(link); it != m_sessions.end())
+        it->second->lastHeard = now();
 }
 
 void RoomService::handle(Session& s, const ServiceFrame::ToService& frame)
@@ -216,10 +224,28 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
     QString base = name.toString().left(m_settings.nickLength);
     if (base.isEmpty())
         base = QStringLiteral("player");
+    const QVariant device = f.args.value(QStringLiteral("deviceID"));
+    const QString deviceId = device.typeId() == QMetaType::QString
+                                 ? device.toString().left(m_settings.nickLength)
+                                 : QString();
+    // The same device signing in again has lost its old link, though that may still look open:
+    // the old session ends as a dropped link, so its seats wait and its name is free again.
+    PeerLink* older = nullptr;
+    for (const auto& [link, other] : m_sessions)
+        if (other.get() != &s && !deviceId.isEmpty() && !other->userId.isEmpty() &&
+            other->deviceId == deviceId)
+            older = link;
+    if (older) {
+        qCInfo(lcRooms, "%s: its device signed in again; the old link is closed",
+               qPrintable(m_sessions.at(older)->userId));
+        older->closeLink();
+        dropSession(older, Leaving::Dropped);
+    }
     const auto id = m_directory->signIn(base, m_settings.maxUsers);
     if (!id)
         return fail(s, f.request, QStringLiteral("too many users"));
     s.userId = *id;
+    s.deviceId = deviceId;
     reply(s, ServiceFrame::SignedIn{f.request, *id});
     qCInfo(lcRooms, "%s signed in (%d users)", qPrintable(*id), m_directory->userCount());
 }
@@ -329,11 +355,18 @@ void RoomService::leave(Session& s, qint32 connection)
     s.connections.erase(c);
     m_members.remove(gone.member);
     if (Room* r = room(gone.roomId)) {
-        r->left({gone.member, s.userId});
-        if (r->kind() == RoomMessages::Room::Game)
-            m_hall->setInGame(s.userId, isInGameRoom(s.userId));
+        r->left({gone.member, s.userId}, Leaving::Deliberately);
+        connectionEnded(s.userId, r);
         updateEntry(r);
     }
+}
+
+void RoomService::connectionEnded(const QString& userId, Room* r)
+{
+    if (r->kind() != RoomMessages::Room::Game)
+        return;
+    m_hall->setInGame(userId, isInGameRoom(userId));
+    m_hall->leftGame(userId, r->id());
 }
 
 void RoomService::deliver(const Member& to, const QString& type, const QVariantList& values)
@@ -351,8 +384,34 @@ void RoomService::expel(const Member& member)
         return;
     const MemberRef ref = *it;
     m_members.remove(member.id);
+    const auto c = ref.session->connections.find(ref.connection);
+    const QString roomId = c == ref.session->connections.end() ? QString() : c->second.roomId;
     ref.session->connections.erase(ref.connection);
     reply(*ref.session, ServiceFrame::Closed{ref.connection});
+    if (Room* r = room(roomId))
+        connectionEnded(member.userId, r);
+}
+
+bool RoomService::mayClaimSeat(const Member& member)
+{
+    const auto it = m_members.constFind(member.id);
+    if (it == m_members.constEnd())
+        return false;
+    std::deque<qint64>& times = it->session->failedClaims;
+    const qint64 t = now();
+    while (!times.empty() && t - times.front() >= m_settings.claimWindowMs)
+        times.pop_front();
+    return int(times.size()) < m_settings.claimBurst;
+}
+
+void RoomService::claimFailed(const Member& member)
+{
+    const auto it = m_members.constFind(member.id);
+    if (it == m_members.constEnd())
+        return;
+    it->session->failedClaims.push_back(now());
+    qCWarning(lcRooms, "%s claimed a seat that is not his (%d lately)", qPrintable(member.userId),
+              int(it->session->failedClaims.size()));
 }
 
 void RoomService::reply(Session& s, const ServiceFrame::ToClient& frame)
@@ -400,7 +459,7 @@ bool RoomService::isInGameRoom(const QString& userId) const
     return false;
 }
 
-void RoomService::dropSession(PeerLink* link)
+void RoomService::dropSession(PeerLink* link, Leaving how)
 {
     const auto it = m_sessions.find(link);
     if (it == m_sessions.end())
@@ -411,7 +470,8 @@ void RoomService::dropSession(PeerLink* link)
     for (const auto& [id, c] : s->connections) {
         m_members.remove(c.member);
         if (Room* r = room(c.roomId)) {
-            r->left({c.member, s->userId});
+            r->left({c.member, s->userId}, how);
+            connectionEnded(s->userId, r);
             updateEntry(r);
         }
     }
@@ -436,7 +496,7 @@ void RoomService::finishClosing()
         if (!m_sessions.count(link))
             continue;
         link->closeLink();
-        dropSession(link);
+        dropSession(link, Leaving::Dropped);
     }
 }
 
@@ -451,6 +511,20 @@ void RoomService::close(Session& s)
 void RoomService::sweep()
 {
     const qint64 t = now();
+    for (const auto& [link, s] : m_sessions)
+        if (t - s->lastHeard >= m_settings.silenceMs && !s->closing) {
+            qCInfo(lcRooms, "closing %s: silent for %lld s",
+                   qPrintable(s->userId.isEmpty() ? QStringLiteral("a client") : s->userId),
+                   qlonglong((t - s->lastHeard) / 1000));
+            close(*s);
+        }
+    finishClosing();
+    {
+        Depth depth(m_depth);
+        for (const auto& [id, r] : m_rooms)
+            r->sweep();
+    }
+    finishClosing();
     for (auto it = m_rooms.begin(); it != m_rooms.end();) {
         Room* r = it->second.get();
         if (r != m_hall && r->memberCount() == 0 && r->emptySince() >= 0 &&

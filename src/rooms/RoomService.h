@@ -34,8 +34,11 @@ public:
     void peerOpened(PeerLink* link) override;
     void peerFrame(PeerLink* link, const QByteArray& frame) override;
     void peerClosed(PeerLink* link) override;
+    void peerAlive(PeerLink* link) override;
 
-    // Drops the game rooms that have been empty for the grace period.
+    // What waits on the clock, run every second: closes the links that have been silent too
+    // long (as dropped), lets the rooms hand on the seats of players away past their grace, and
+    // drops the game rooms that have been empty for the grace period.
     void sweep();
 
     const RoomsSettings& settings() const override { return m_settings; }
@@ -53,9 +56,12 @@ private:
     {
         PeerLink* link = nullptr;
         QString userId; // empty until signed in
+        QString deviceId;
         std::map<qint32, Connection> connections;
         qint32 lastConnection = 0;
         std::deque<qint64> chatTimes;
+        std::deque<qint64> failedClaims;
+        qint64 lastHeard = 0; // its last frame or pong
         bool closing = false;
     };
     struct MemberRef
@@ -71,6 +77,8 @@ private:
     RoomDirectory& directory() override { return *m_directory; }
     bool isInRoom(const QString& userId, const QString& roomId) const override;
     bool isInGameRoom(const QString& userId) const override;
+    bool mayClaimSeat(const Member& member) override;
+    void claimFailed(const Member& member) override;
     void gameAdvanced(const QString& roomId) override;
     void gameOver(const QString& roomId) override;
     // The file of a game room's state under the data folder (its id spelt in hex, so that no id
@@ -85,13 +93,15 @@ private:
     void list(Session& s, const ServiceFrame::ListRooms& f);
     void send(Session& s, const ServiceFrame::Send& f);
     void leave(Session& s, qint32 connection);
+    // A connection of a user to a room has ended, however it ended.
+    void connectionEnded(const QString& userId, Room* room);
     bool allowChat(Session& s, QVariantList& values);
     void reply(Session& s, const ServiceFrame::ToClient& frame);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
     // Marks a session to be closed once the outermost frame has been handled.
     void close(Session& s);
-    void dropSession(PeerLink* link);
+    void dropSession(PeerLink* link, Leaving how);
     void finishClosing();
 
     RoomsSettings m_settings;

@@ -2,10 +2,13 @@
 
 #include "platform/ServiceEndpoint.h"
 #include "rooms/RoomLog.h"
+#include "rooms/RoomsSettings.h"
 
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <algorithm>
 
 class RoomsServer::Link : public PeerLink
 {
@@ -22,11 +25,19 @@ public:
         if (!m_open)
             return;
         m_open = false;
-        m_socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        // The close may end the link at once, and this object with it: only the socket, which
+        // is deleted later, is touched after it.
+        QWebSocket* socket = m_socket;
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
         // A client that reads nothing would not answer the close either.
-        QTimer::singleShot(2000, m_socket, [s = m_socket] { s->abort(); });
+        QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
     }
     bool open() const { return m_open; }
+    void ping()
+    {
+        if (m_open)
+            m_socket->ping();
+    }
 
 private:
     QWebSocket* m_socket;
@@ -36,9 +47,26 @@ private:
 RoomsServer::RoomsServer(ServiceEndpoint* service, qint64 frameCap, QObject* parent)
     : QObject(parent), m_service(service), m_frameCap(frameCap),
       m_server(new QWebSocketServer(QStringLiteral("torvane-rooms"),
-                                    QWebSocketServer::NonSecureMode, this))
+                                    QWebSocketServer::NonSecureMode, this)),
+      m_pings(new QTimer(this))
 {
     connect(m_server, &QWebSocketServer::newConnection, this, &RoomsServer::accept);
+    connect(m_pings, &QTimer::timeout, this, &RoomsServer::pingAll);
+    setPingInterval(RoomsSettings().pingIntervalMs);
+}
+
+void RoomsServer::setPingInterval(qint64 ms)
+{
+    if (ms > 0)
+        m_pings->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)));
+    else
+        m_pings->stop();
+}
+
+void RoomsServer::pingAll()
+{
+    for (const auto& [socket, link] : m_links)
+        link->ping();
 }
 
 RoomsServer::~RoomsServer()
@@ -82,6 +110,10 @@ void RoomsServer::accept()
                     if (raw->open())
                         m_service->peerFrame(raw, frame);
                 });
+        connect(socket, &QWebSocket::pong, this, [this, raw](quint64, const QByteArray&) {
+            if (raw->open())
+                m_service->peerAlive(raw);
+        });
         connect(socket, &QWebSocket::textMessageReceived, this, [](const QString& text) {
             qCWarning(lcRooms, "dropped a text frame of %lld characters", qlonglong(text.size()));
         });

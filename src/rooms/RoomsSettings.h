@@ -20,6 +20,14 @@ struct RoomsSettings
     qint64 chatWindowMs = 5000; // ... within this time; more are dropped
     int nickLength = 64;        // characters of a nick or a sign-in name; longer ones are cut
     qint64 gracePeriodMs = 10 * 60 * 1000; // an empty game room is dropped after this
+    // A link is pinged this often, and closed as dropped after this long without a frame or a
+    // pong: a phone that changed networks leaves its old link open but silent.
+    qint64 pingIntervalMs = 15 * 1000;
+    qint64 silenceMs = 30 * 1000;
+    // A player whose link dropped keeps his seat this long, the year waiting for him.
+    qint64 awayGraceMs = 60 * 1000;
+    int claimBurst = 5;            // seat claims matching no seat a session may make ...
+    qint64 claimWindowMs = 60'000; // ... within this time; further ones are refused unchecked
     // Cells per side that a game room takes (the map creation screen's range).
     int minMapSize = 30;
     int maxMapSize = 200;

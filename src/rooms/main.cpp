@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -50,6 +51,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption grace(
         QStringLiteral("grace-seconds"), QStringLiteral("How long an empty game room is kept."),
         QStringLiteral("SECONDS"), QString::number(settings.gracePeriodMs / 1000));
+    const QCommandLineOption away(
+        QStringLiteral("away-seconds"),
+        QStringLiteral("How long a player whose link dropped keeps his seat, the year waiting."),
+        QStringLiteral("SECONDS"), QString::number(settings.awayGraceMs / 1000));
     const QCommandLineOption maxRooms(QStringLiteral("max-rooms"),
                                       QStringLiteral("Most game rooms at once."),
                                       QStringLiteral("N"), QString::number(settings.maxRooms));
@@ -59,7 +64,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption minSize(QStringLiteral("min-map-size"),
                                      QStringLiteral("Fewest cells per side of a game's map."),
                                      QStringLiteral("N"), QString::number(settings.minMapSize));
-    parser.addOptions({listen, data, grace, maxRooms, maxUsers, minSize});
+    parser.addOptions({listen, data, grace, away, maxRooms, maxUsers, minSize});
     parser.process(app);
 
     QHostAddress address;
@@ -74,15 +79,17 @@ int main(int argc, char* argv[])
         return ok && n >= least ? n : -1;
     };
     const int graceSeconds = number(grace, 0);
+    const int awaySeconds = number(away, 0);
     settings.maxRooms = number(maxRooms, 0);
     settings.maxUsers = number(maxUsers, 0);
     settings.minMapSize = number(minSize, 1);
-    if (graceSeconds < 0 || settings.maxRooms < 0 || settings.maxUsers < 0 ||
+    if (graceSeconds < 0 || awaySeconds < 0 || settings.maxRooms < 0 || settings.maxUsers < 0 ||
         settings.minMapSize < 0) {
         std::fprintf(stderr, "torvane-rooms: the bounds take whole numbers\n");
         return 2;
     }
     settings.gracePeriodMs = qint64(graceSeconds) * 1000;
+    settings.awayGraceMs = qint64(awaySeconds) * 1000;
     settings.dataDir = parser.value(data);
     if (parser.isSet(data) && !QDir().mkpath(parser.value(data))) {
         std::fprintf(stderr, "torvane-rooms: cannot make %s\n", qPrintable(parser.value(data)));
@@ -91,6 +98,7 @@ int main(int argc, char* argv[])
 
     RoomService service(settings);
     RoomsServer server(&service, settings.frameCap);
+    server.setPingInterval(settings.pingIntervalMs);
     if (!server.listen(address, port)) {
         std::fprintf(stderr, "torvane-rooms: cannot listen on %s: %s\n",
                      qPrintable(parser.value(listen)), qPrintable(server.errorString()));
@@ -102,6 +110,8 @@ int main(int argc, char* argv[])
 
     QTimer sweeper;
     QObject::connect(&sweeper, &QTimer::timeout, [&service] { service.sweep(); });
-    sweeper.start(int(std::min<qint64>(1000, std::max<qint64>(settings.gracePeriodMs, 10))));
+    const qint64 shortest =
+        std::min({settings.gracePeriodMs, settings.awayGraceMs, settings.silenceMs});
+    sweeper.start(int(std::min<qint64>(1000, std::max<qint64>(shortest, 10))));
     return QCoreApplication::exec();
 }

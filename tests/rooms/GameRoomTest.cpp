@@ -409,3 +409,256 @@ TEST(GameRoom, AClientThatDoesNotReadIsDisconnected)
     net.settle();
     EXPECT_EQ(bob->lost[Room1], 1);
 }
+
+namespace {
+
+// A started game of three countries: ann (the host) 1, bob 2, cat 3, on links 1, 2 and 3, with
+// what they were sent so far taken.
+struct StartedGame : GameFixture
+{
+    explicit StartedGame(RoomsSettings s = smallSettings()) : GameFixture(3, s)
+    {
+        bob = join(QStringLiteral("bob"));
+        cat = join(QStringLiteral("cat"));
+        ann->send(Room1, QStringLiteral("start"));
+        takeAll();
+    }
+    void takeAll()
+    {
+        for (User* u : {ann.get(), bob.get(), cat.get()})
+            u->take(Room1);
+    }
+    void later(qint64 ms)
+    {
+        net.now += ms;
+        net.service.sweep();
+        net.settle();
+    }
+    void drop(int link)
+    {
+        net.dispatcher.cut(link);
+        net.settle();
+    }
+    qint64 grace() const { return net.settings.awayGraceMs; }
+    // Bob again, on a new link, claiming his seat.
+    std::unique_ptr<User> bobAgain(int country = 2)
+    {
+        auto u = net.user(QStringLiteral("bob"));
+        u->enter(Room1, Game, device(QStringLiteral("d-bob"), Room1, country));
+        return u;
+    }
+
+    std::unique_ptr<User> bob, cat;
+};
+
+constexpr int BobsLink = 2;
+
+} // namespace
+
+TEST(GameRoom, HowALinkEndsDecidesWhenTheComputerTakesTheCountry)
+{
+    struct Case
+    {
+        const char* what;
+        bool deliberate;
+        bool doneFirst;
+        QString othersHear;
+        std::set<int> computerAtOnce;
+        bool yearGoesOnWhenTheOthersAreDone;
+    };
+    const std::vector<Case> cases = {
+        {"leaves, not done", true, false, "exit", {2}, true},
+        {"leaves after done", true, true, "exit", {2}, true},
+        {"drops, not done", false, false, "away", {}, false},
+        {"drops after done", false, true, "away", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedGame g;
+        if (c.doneFirst)
+            g.bob->send(Room1, QStringLiteral("done"));
+        g.takeAll();
+        if (c.deliberate)
+            g.bob->leave(Room1);
+        else
+            g.drop(BobsLink);
+        for (User* u : {g.ann.get(), g.cat.get()}) {
+            const auto got = u->take(Room1);
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(got[0].type, c.othersHear);
+            EXPECT_EQ(got[0].values, QVariantList{"bob"});
+        }
+        EXPECT_EQ(g.resolver().away, c.computerAtOnce);
+        EXPECT_EQ(g.net.service.tables().room(Room1)->users, 2);
+        EXPECT_EQ(g.room().countryOf(QStringLiteral("bob")), 2);
+        g.ann->send(Room1, QStringLiteral("done"));
+        g.cat->send(Room1, QStringLiteral("done"));
+        EXPECT_EQ(g.resolver().resolved, c.yearGoesOnWhenTheOthersAreDone ? 1 : 0);
+    }
+}
+
+TEST(GameRoom, APlayerBackWithinTheGraceFindsHisYearWaiting)
+{
+    StartedGame g;
+    g.bob->send(Room1, QStringLiteral("buysc"), {5});
+    g.drop(BobsLink);
+    g.ann->send(Room1, QStringLiteral("done"));
+    g.cat->send(Room1, QStringLiteral("done"));
+    g.later(g.grace() - 1);
+    EXPECT_EQ(g.resolver().resolved, 0) << "the year waits for him";
+    EXPECT_FALSE(g.ann->types(Room1).contains(QStringLiteral("exit")));
+
+    auto bob = g.bobAgain();
+    const auto got = bob->take(Room1);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].type, QStringLiteral("init"));
+    EXPECT_EQ(got[1].type, QStringLiteral("setw"));
+    EXPECT_EQ(got[2].type, QStringLiteral("turn"));
+    EXPECT_EQ(got[2].values.mid(0, 2), (QVariantList{1, 2}));
+    const auto annGot = g.ann->take(Room1);
+    ASSERT_EQ(annGot.size(), 1u);
+    EXPECT_EQ(annGot[0].type, QStringLiteral("join"));
+    EXPECT_EQ(annGot[0].values, (QVariantList{"bob", "D-BOB"}));
+    // His moves stand and nothing was handed to the computer; the year goes on with his "done".
+    EXPECT_EQ(g.resolver().decisions, QStringList{"2:buysc"});
+    EXPECT_TRUE(g.resolver().away.empty());
+    bob->send(Room1, QStringLiteral("done"));
+    EXPECT_EQ(g.resolver().resolved, 1);
+    g.later(g.grace());
+    EXPECT_TRUE(g.resolver().away.empty());
+    EXPECT_FALSE(g.ann->types(Room1).contains(QStringLiteral("exit")));
+}
+
+TEST(GameRoom, PastTheGraceTheComputerPlaysADroppedCountry)
+{
+    struct Case
+    {
+        const char* what;
+        bool doneFirst;
+        // Countries the computer plays when the grace ends, and once the year is resolved.
+        std::set<int> computerAtTheEnd;
+        std::set<int> computerAfterTheYear;
+    };
+    const std::vector<Case> cases = {
+        {"not done", false, {2}, {2}},
+        {"done before his link dropped: his moves stand for that year", true, {}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedGame g;
+        if (c.doneFirst)
+            g.bob->send(Room1, QStringLiteral("done"));
+        g.drop(BobsLink);
+        g.ann->send(Room1, QStringLiteral("done"));
+        g.takeAll();
+        g.later(g.grace());
+        for (User* u : {g.ann.get(), g.cat.get()}) {
+            const auto got = u->take(Room1);
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(got[0].type, QStringLiteral("exit"));
+            EXPECT_EQ(got[0].values, QVariantList{"bob"});
+        }
+        EXPECT_EQ(g.resolver().away, c.computerAtTheEnd);
+        EXPECT_EQ(g.resolver().resolved, 0) << "cat is not done";
+        g.cat->send(Room1, QStringLiteral("done"));
+        EXPECT_EQ(g.resolver().resolved, 1);
+        EXPECT_EQ(g.resolver().away, c.computerAfterTheYear);
+        // He may still come back to his country, from the computer.
+        auto bob = g.bobAgain();
+        EXPECT_EQ(bob->types(Room1), (QStringList{"init", "setw", "turn"}));
+        EXPECT_TRUE(g.resolver().away.empty());
+    }
+}
+
+TEST(GameRoom, TheHostsPartWaitsForHimWhileHeIsAway)
+{
+    StartedGame g;
+    g.drop(1); // ann's link
+    g.bob->send(Room1, QStringLiteral("forceturn"));
+    EXPECT_EQ(g.resolver().resolved, 0);
+    auto ann = g.net.user(QStringLiteral("ann"));
+    ann->enter(Room1, Game, device(QStringLiteral("d-ann"), Room1, 1));
+    EXPECT_EQ(ann->types(Room1), (QStringList{"init", "host", "setw", "turn"}));
+    ann->send(Room1, QStringLiteral("forceturn"));
+    EXPECT_EQ(g.resolver().resolved, 1);
+
+    // Gone for good, the host's part goes to the first who is here.
+    g.takeAll();
+    g.drop(4); // ann's second link
+    EXPECT_EQ(g.bob->types(Room1), QStringList{"away"});
+    g.later(g.grace());
+    EXPECT_EQ(g.bob->types(Room1), (QStringList{"exit", "host"}));
+    EXPECT_EQ(g.room().hostUser(), QStringLiteral("bob"));
+    g.bob->send(Room1, QStringLiteral("forceturn"));
+    EXPECT_EQ(g.resolver().resolved, 2);
+}
+
+TEST(GameRoom, TheSameDeviceOnANewLinkTakesTheSeatFromItsOldOpenOne)
+{
+    struct Case
+    {
+        const char* what;
+        QVariantMap joinData;
+        bool takesSeat;
+    };
+    const std::vector<Case> cases = {
+        {"the same device, game and country", device(QStringLiteral("d-bob"), Room1, 2), true},
+        {"the same device, another country", device(QStringLiteral("d-bob"), Room1, 3), false},
+        {"another device", device(QStringLiteral("d-eve"), Room1, 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedGame g;
+        // Bob's old link stays open but takes nothing: a phone that changed networks.
+        g.net.dispatcher.hold(BobsLink, true);
+        auto again = g.net.user(QStringLiteral("bob"));
+        ASSERT_EQ(again->id, QStringLiteral("bob (2)")) << "the old session holds the name";
+        again->enter(Room1, Game, c.joinData);
+        const QStringList annGot = g.ann->types(Room1);
+        if (!c.takesSeat) {
+            EXPECT_EQ(again->types(Room1), QStringList{"full"});
+            EXPECT_TRUE(annGot.isEmpty());
+            EXPECT_EQ(g.room().countryOf(QStringLiteral("bob")), 2);
+            continue;
+        }
+        EXPECT_EQ(again->types(Room1), (QStringList{"init", "setw", "turn"}));
+        EXPECT_EQ(annGot, (QStringList{"exit", "join"}));
+        EXPECT_EQ(g.room().countryOf(QStringLiteral("bob (2)")), 2);
+        EXPECT_EQ(g.room().countryOf(QStringLiteral("bob")), 0);
+        EXPECT_EQ(g.room().memberCount(), 3);
+        EXPECT_TRUE(g.resolver().away.empty());
+        // The old link hears its room connection closed once it reads again.
+        g.net.dispatcher.hold(BobsLink, false);
+        g.net.settle();
+        EXPECT_EQ(g.bob->lost[Room1], 1);
+        again->send(Room1, QStringLiteral("done"));
+        EXPECT_EQ(g.ann->types(Room1), QStringList{"pldone"});
+    }
+}
+
+TEST(GameRoom, ASessionThatClaimsSeatsNotItsOwnIsStopped)
+{
+    RoomsSettings s = smallSettings();
+    s.awayGraceMs = 10 * s.claimWindowMs; // bob's seat waits through the whole test
+    StartedGame g(s);
+    g.drop(BobsLink);
+    auto bob = g.net.user(QStringLiteral("bob"));
+    const auto claim = [&](const QVariantMap& joinData) {
+        bob->enter(Room1, Game, joinData);
+        const QStringList got = bob->types(Room1);
+        bob->rooms.erase(Room1);
+        return got.contains(QStringLiteral("turn"));
+    };
+    const int warned = warnings();
+    for (int i = 0; i < s.claimBurst; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(claim(device(QStringLiteral("d-bob"), Room1, 3))) << "cat's country";
+        // A join that claims nothing is not counted.
+        EXPECT_FALSE(claim(device(QStringLiteral("d-bob"))));
+    }
+    EXPECT_FALSE(claim(device(QStringLiteral("d-bob"), Room1, 2)))
+        << "even the right claim is refused, unchecked";
+    EXPECT_GT(warnings(), warned + s.claimBurst);
+    g.net.now += s.claimWindowMs;
+    EXPECT_TRUE(claim(device(QStringLiteral("d-bob"), Room1, 2))) << "a minute later";
+}

@@ -1,5 +1,7 @@
 #include "RoomsTestSupport.h"
 
+#include <functional>
+
 using namespace rooms_test;
 
 namespace {
@@ -95,12 +97,12 @@ TEST(Hall, ChatNickAndGameRelays)
     const std::vector<Case> cases = {
         {"chat comes back to everyone", "chat", {"hello"}, {"ann", "hello"}, true},
         {"nick goes to the others", "nick", {"Annie"}, {"ann", "Annie"}, false},
+        {"joingame with a forged id", "joingame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
         {"newgame with a forged id",
          "newgame",
          {"bob", "Annie", "tor_1", 4, 30},
          {"ann", "Annie", "tor_1", 4, 30},
          true},
-        {"joingame with a forged id", "joingame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
         {"leavegame with a forged id", "leavegame", {"zed", "tor_1"}, {"ann", "tor_1"}, true},
         {"newgame of a room she is not in", "newgame", {"ann", "Annie", "tor_9", 4, 30}, {}, false},
         {"newgame with 21 countries", "newgame", {"ann", "Annie", "tor_1", 21, 30}, {}, false},
@@ -176,4 +178,155 @@ TEST(Hall, ThereIsOneHall)
     ASSERT_TRUE(ann->joinOnly(hall(), {}));
     // A second connection of the same user to the same room is refused.
     EXPECT_FALSE(ann->enter(hall(), QStringLiteral("hall"), {}));
+}
+
+TEST(Hall, TheJoinDataNickIsTheUsersNick)
+{
+    struct Case
+    {
+        const char* what;
+        QVariant nick; // invalid: no "nick" at all
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"a nick of his own", "Annie", "Annie"},
+        {"an empty one", "", "ann"},
+        {"none", QVariant(), "ann"},
+        {"not a text", 42, "ann"},
+        {"a long one, cut", QString(100, QLatin1Char('n')), QString(64, QLatin1Char('n'))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Net net;
+        auto bob = net.user(QStringLiteral("bob"));
+        auto ann = net.user(QStringLiteral("ann"));
+        bob->enter(hall(), QStringLiteral("hall"), {});
+        bob->take(hall());
+        QVariantMap join = lang(QStringLiteral("de_DE"));
+        if (c.nick.isValid())
+            join.insert(QStringLiteral("nick"), c.nick);
+        ann->enter(hall(), QStringLiteral("hall"), join);
+        EXPECT_EQ(values(ann->take(hall()), QStringLiteral("init")).mid(5, 4),
+                  (QVariantList{"ann", c.shown, "de_DE", false}));
+        EXPECT_EQ(values(bob->take(hall()), QStringLiteral("join")),
+                  (QVariantList{"ann", c.shown, "de_DE"}));
+    }
+}
+
+TEST(Hall, AUserCountsInOneGameAndTheListedCountsNeverDrift)
+{
+    Net net;
+    auto obs = net.user(QStringLiteral("obs"));
+    auto ann = net.user(QStringLiteral("ann"));
+    auto bob = net.user(QStringLiteral("bob"));
+    auto cat = net.user(QStringLiteral("cat"));
+    for (User* u : {obs.get(), ann.get(), bob.get(), cat.get()})
+        u->enter(hall(), QStringLiteral("hall"), {});
+    const QString g1 = QStringLiteral("tor_1"), g2 = QStringLiteral("tor_2");
+    ann->enter(g1, QStringLiteral("game"), {});
+    cat->enter(g2, QStringLiteral("game"), {});
+    obs->take(hall());
+
+    const auto joins = [&](const QString& game) {
+        bob->enter(game, QStringLiteral("game"), {});
+        bob->send(hall(), QStringLiteral("joingame"), {"bob", game});
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        QStringList relayed;
+        // The counts the lobby makes of what it was told: 1 on "newgame", then one up or down.
+        int count1, count2;
+    };
+    const std::vector<Step> steps = {
+        {"ann announces her game",
+         [&] {
+             ann->send(hall(), QStringLiteral("newgame"), {"ann", "Ann", g1, 4, 30});
+         },
+         {"newgame ann tor_1"},
+         1,
+         0},
+        {"cat announces hers",
+         [&] {
+             cat->send(hall(), QStringLiteral("newgame"), {"cat", "Cat", g2, 4, 30});
+         },
+         {"newgame cat tor_2"},
+         1,
+         1},
+        {"bob joins ann's game", [&] { joins(g1); }, {"joingame bob tor_1"}, 2, 1},
+        {"his joingame again, as a rejoin sends it",
+         [&] {
+             bob->send(hall(), QStringLiteral("joingame"), {"bob", g1});
+         },
+         {},
+         2,
+         1},
+        {"a leavegame of a game he is not in",
+         [&] {
+             bob->send(hall(), QStringLiteral("leavegame"), {"bob", g2});
+         },
+         {},
+         2,
+         1},
+        {"a joingame of another game first takes him out of the one he was in",
+         [&] { joins(g2); },
+         {"leavegame bob tor_1", "joingame bob tor_2"},
+         1,
+         2},
+        {"a late leavegame of the game he was in",
+         [&] {
+             bob->send(hall(), QStringLiteral("leavegame"), {"bob", g1});
+         },
+         {},
+         1,
+         2},
+        {"his link to the first game ends", [&] { bob->leave(g1); }, {}, 1, 2},
+        {"his link to his game ends: the hall says he left it",
+         [&] { bob->leave(g2); },
+         {"leavegame bob tor_2"},
+         1,
+         1},
+        {"and his app's own leavegame after it",
+         [&] {
+             bob->send(hall(), QStringLiteral("leavegame"), {"bob", g2});
+         },
+         {},
+         1,
+         1},
+        {"he joins again", [&] { joins(g2); }, {"joingame bob tor_2"}, 1, 2},
+        {"his link drops",
+         [&] {
+             net.dispatcher.cut(3);
+             net.settle();
+         },
+         {"leavegame bob tor_2"},
+         1,
+         1},
+    };
+    std::map<QString, int> counts;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        QStringList relayed;
+        for (const Received& r : obs->take(hall())) {
+            const QString game =
+                r.values.value(r.type == QLatin1String("newgame") ? 2 : 1).toString();
+            if (r.type == QLatin1String("newgame"))
+                counts[game] = 1;
+            else if (r.type == QLatin1String("joingame"))
+                ++counts[game];
+            else if (r.type == QLatin1String("leavegame"))
+                --counts[game];
+            else
+                continue;
+            relayed << r.type + QLatin1Char(' ') + r.values[0].toString() + QLatin1Char(' ') + game;
+        }
+        EXPECT_EQ(relayed, step.relayed);
+        EXPECT_EQ(counts[g1], step.count1);
+        EXPECT_EQ(counts[g2], step.count2);
+    }
+    // In the end the lobby counts who is in each room.
+    EXPECT_EQ(counts[g1], net.service.room(g1)->memberCount());
+    EXPECT_EQ(counts[g2], net.service.room(g2)->memberCount());
 }

@@ -89,3 +89,43 @@ TEST(RoomState, ARestartedServiceGoesOnWithItsGames)
     bob->send(QStringLiteral("tor_7"), QStringLiteral("done"));
     EXPECT_EQ(lastTurn(*ann), std::make_pair(year + 1, 1)) << "the years go on";
 }
+
+TEST(RoomState, TakenUpAgainEverySeatWaitsItsGraceFromTheStart)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QByteArray map = World::EncodeMapForOnline(*Generator::makeGameWorld(5, 24, 3, 20));
+    const QString room = QStringLiteral("tor_7");
+    {
+        Net net(savingTo(data.path()), true);
+        auto ann = net.user(QStringLiteral("ann"));
+        auto bob = net.user(QStringLiteral("bob"));
+        ASSERT_TRUE(ann->enter(room, QStringLiteral("game"), {{QStringLiteral("deviceID"), "A"}}));
+        ann->send(room, QStringLiteral("setw"), {map, qint32(3), qint32(24)});
+        ASSERT_TRUE(bob->joinOnly(room, {{QStringLiteral("deviceID"), "B"}}));
+        ann->send(room, QStringLiteral("start"));
+        ann->send(room, QStringLiteral("done"));
+        bob->send(room, QStringLiteral("done"));
+        ASSERT_EQ(lastTurn(*ann).first, 2);
+    }
+    Net net(savingTo(data.path()), true);
+    net.now = 5000; // ann is back 5 s after the start, from which the grace counts
+    auto ann = net.user(QStringLiteral("ann"));
+    ASSERT_TRUE(ann->joinOnly(room, comingBack("A", 1)));
+    ann->send(room, QStringLiteral("done"));
+    EXPECT_EQ(lastTurn(*ann).first, 2);
+    net.now = net.settings.awayGraceMs - 1;
+    net.service.sweep();
+    net.settle();
+    EXPECT_TRUE(ann->take(room).empty()) << "the year waits for bob";
+
+    // Bob is gone past his grace: the others hear so, and the computer plays his country.
+    net.now = net.settings.awayGraceMs;
+    net.service.sweep();
+    net.settle();
+    const auto got = ann->take(room);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].type, QStringLiteral("exit"));
+    EXPECT_EQ(got[1].type, QStringLiteral("turn"));
+    EXPECT_EQ(got[1].values.value(0), QVariant(3));
+}

@@ -57,17 +57,19 @@ inline RoomsSettings smallSettings()
     RoomsSettings s;
     s.minMapSize = 4; // small maps keep the tests short
     s.gracePeriodMs = 60'000;
+    // The in-process links answer no pings: the silence rule is for the tests that set it.
+    s.silenceMs = 24LL * 3600 * 1000;
     return s;
 }
 
 class Net;
 
-// One user: a client with its transport on the dispatcher, signed in under a name, and what
-// each of his room connections has received.
+// One user: a client with its transport on the dispatcher, signed in under a name (and a
+// device, when given), and what each of his room connections has received.
 class User
 {
 public:
-    User(Net& net, const QString& name);
+    User(Net& net, const QString& name, const QString& deviceId = {});
 
     QString id;
     QString error;
@@ -119,7 +121,10 @@ public:
         }
     }
 
-    std::unique_ptr<User> user(const QString& name) { return std::make_unique<User>(*this, name); }
+    std::unique_ptr<User> user(const QString& name, const QString& deviceId = {})
+    {
+        return std::make_unique<User>(*this, name, deviceId);
+    }
 
     RoomsSettings settings;
     qint64 now = 0;
@@ -128,12 +133,14 @@ public:
     InProcessDispatcher dispatcher;
 };
 
-inline User::User(Net& net, const QString& name) : m_net(net)
+inline User::User(Net& net, const QString& name, const QString& deviceId) : m_net(net)
 {
     client = std::make_unique<ServiceClient>(net.dispatcher.newTransport());
+    QVariantMap args{{QStringLiteral("userId"), name}};
+    if (!deviceId.isEmpty())
+        args.insert(QStringLiteral("deviceID"), deviceId);
     client->signIn(QString::fromLatin1(ServiceDefaults::GameId),
-                   QString::fromLatin1(ServiceDefaults::ConnectionName),
-                   {{QStringLiteral("userId"), name}},
+                   QString::fromLatin1(ServiceDefaults::ConnectionName), args,
                    [this](const QString& userId, const QString& e) {
                        id = userId;
                        error = e;

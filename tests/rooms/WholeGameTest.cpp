@@ -29,7 +29,9 @@ public:
     explicit Service(const QString& data)
     {
         process.setProgram(QStringLiteral(TORVANE_ROOMS_EXE));
-        process.setArguments({"--listen", "127.0.0.1:0", "--data", data, "--min-map-size", "10"});
+        // Players away after the restart are waited for a short while only.
+        process.setArguments({"--listen", "127.0.0.1:0", "--data", data, "--min-map-size", "10",
+                              "--away-seconds", "2"});
         process.start();
         if (!process.waitForStarted(WaitMs))
             return;
