@@ -409,6 +409,15 @@ TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
     EXPECT_TRUE(screen->reconnecting());
     EXPECT_EQ(session->status(), OnlineSession::Status::Reconnecting);
     EXPECT_FALSE(screen->canEndTurn());
+    auto* panel = screen->findChild<QQuickItem*>(QStringLiteral("reconnectPanel"));
+    auto* waitPanel = screen->findChild<QQuickItem*>(QStringLiteral("onlineWaitPanel"));
+    ASSERT_TRUE(panel && waitPanel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(waitPanel->isVisible());
+    // It stands above every panel of the screen and takes the presses.
+    const QList<QQuickItem*> layers = screen->childItems();
+    EXPECT_EQ(layers.indexOf(panel), layers.size() - 1);
+    EXPECT_EQ(screen->childAt(screen->width() / 2, 10), panel);
     screen->hideWaitPanel();
     screen->mainTabs()->setCurrentState(QStringLiteral("info"));
     EXPECT_TRUE(screen->reconnecting());
@@ -544,4 +553,42 @@ TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
     settle();
     ASSERT_TRUE(current<ScrOnlineHall>());
     EXPECT_EQ(current<ScrOnlineHall>()->state(), QStringLiteral("connection_error"));
+}
+
+TEST_F(OnlineScreens, AfterARestartOfTheAppTheLobbyOffersToResumeTheGame)
+{
+    ASSERT_TRUE(openLobby());
+    EXPECT_EQ(current<ScrOnlineHall>()->resumeGameId(), QString());
+    newWorld();
+    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    settle();
+    const QString id = Kavo::game()->onlineID();
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
+    qobject_cast<ScrOnlineCountrySelect*>(view->curScreen())->Play();
+    settle();
+    ASSERT_TRUE(current<ScrGame>());
+    const int mine = Kavo::game()->curCountry()->ID();
+    const int year = Kavo::game()->curYear();
+
+    // The app goes away with its link; a new run has a new client and session on the same store.
+    net->dispatcher.cut(kAppLink);
+    view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+    settle();
+    session.reset();
+    client = std::make_unique<ServiceClient>(net->dispatcher.newTransport());
+    Kavo::setServiceClient(client.get());
+    session = std::make_unique<OnlineSession>(client.get(), &Settings::onlinePrefs());
+    OnlineSession::setCurrent(session.get());
+
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    ASSERT_EQ(lobbyScreen->state(), QStringLiteral("normal"));
+    EXPECT_EQ(lobbyScreen->resumeGameId(), id);
+    lobbyScreen->resumeGame();
+    settle();
+    auto* screen = current<ScrGame>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Kavo::game()->curCountry()->ID(), mine);
+    EXPECT_EQ(Kavo::game()->curYear(), year);
+    EXPECT_TRUE(screen->canEndTurn());
 }
