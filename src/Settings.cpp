@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "UIcontrols/LangChanger.h"
+#include "net/OnlinePrefs.h"
 #include "platform/gui/LocalStore.h"
 #include "utils/Num.h"
 #include "utils/Random.h"
@@ -250,4 +251,30 @@ void Settings::setWaterPercent(double v)
 {
     saveSetting(QStringLiteral("WaterPercent"), Num::toInt(v));
     Q_EMIT instance()->WaterPercentChanged();
+}
+
+namespace {
+
+class StoredOnlinePrefs : public OnlinePrefs
+{
+public:
+    QString playerName() const override { return Settings::PlayerName(); }
+    void setPlayerName(const QString& name) override { Settings::setPlayerName(name); }
+    QString deviceId() const override { return Settings::DeviceID(); }
+    QString lang() const override { return Settings::Lang(); }
+    QString lastGameId() const override { return Settings::LastGameId(); }
+    int lastGameCountry() const override { return Settings::LastGameCountry(); }
+    void setLastGame(const QString& gameId, int country) override
+    {
+        Settings::setLastGameId(gameId);
+        Settings::setLastGameCountry(country);
+    }
+};
+
+} // namespace
+
+OnlinePrefs& Settings::onlinePrefs()
+{
+    static StoredOnlinePrefs prefs;
+    return prefs;
 }

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class LocalStore;
+class OnlinePrefs;
 class QQmlEngine;
 class QJSEngine;
 
@@ -67,6 +68,9 @@ public:
     // The stored value as text or as an integer truncated toward zero.
     static QString toText(const QJsonValue& v);
     static int toInteger(const QJsonValue& v);
+
+    // The preferences online play reads and keeps, over this store.
+    static OnlinePrefs& onlinePrefs();
 
     // The clock the device identifier reads: milliseconds since the app started.
     static void startClock();

@@ -115,6 +115,9 @@ int main(int argc, char* argv[])
     // One client for the app's life; it opens its link at the first sign-in.
     ServiceClient serviceClient(std::make_unique<WebSocketTransport>(serviceAddress));
     Kavo::setServiceClient(&serviceClient);
+    // The online session, from the lobby to the end of a game, over that client.
+    OnlineSession session(&serviceClient, &Settings::onlinePrefs());
+    OnlineSession::setCurrent(&session);
 
     Kavo::setDpiSource(&screenDpi);
     QtAudio audio(QUrl(QStringLiteral("qrc:/sounds/turn.wav")));
@@ -164,8 +167,8 @@ int main(int argc, char* argv[])
     SoundBtn::setAudio(nullptr);
     KavoView::setAds(nullptr);
     AdsCalls::setAds(nullptr);
-    OnlineSession::closeLobby();
-    OnlineSession::closeGameRoom();
+    OnlineSession::end();
+    OnlineSession::setCurrent(nullptr);
     Kavo::reset();
     return rc;
 }

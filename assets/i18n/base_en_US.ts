@@ -1161,6 +1161,38 @@
         <source>OC_Full</source>
         <translation>This game is full.</translation>
     </message>
+    <message id="OH_Resume">
+        <source>OH_Resume</source>
+        <translation>Resume your game</translation>
+    </message>
+    <message id="NET_Reconnecting">
+        <source>NET_Reconnecting</source>
+        <translation>Reconnecting…</translation>
+    </message>
+    <message id="NET_CouldNotConnect">
+        <source>NET_CouldNotConnect</source>
+        <translation>Could not reach the game service.</translation>
+    </message>
+    <message id="NET_LinkLost">
+        <source>NET_LinkLost</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message id="NET_Refused">
+        <source>NET_Refused</source>
+        <translation>The game service refused: %1</translation>
+    </message>
+    <message id="NET_FrameTooBig">
+        <source>NET_FrameTooBig</source>
+        <translation>The game service sent more than the game can take.</translation>
+    </message>
+    <message id="NET_TimedOut">
+        <source>NET_TimedOut</source>
+        <translation>The game service did not answer.</translation>
+    </message>
+    <message id="NET_Leave">
+        <source>NET_Leave</source>
+        <translation>Leave</translation>
+    </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>done</translation>

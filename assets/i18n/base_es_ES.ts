@@ -1161,6 +1161,38 @@
         <source>OC_Full</source>
         <translation>Esta partida está llena.</translation>
     </message>
+    <message id="OH_Resume">
+        <source>OH_Resume</source>
+        <translation>Volver a tu partida</translation>
+    </message>
+    <message id="NET_Reconnecting">
+        <source>NET_Reconnecting</source>
+        <translation>Reconectando…</translation>
+    </message>
+    <message id="NET_CouldNotConnect">
+        <source>NET_CouldNotConnect</source>
+        <translation>No se pudo contactar con el servicio de juego.</translation>
+    </message>
+    <message id="NET_LinkLost">
+        <source>NET_LinkLost</source>
+        <translation>Se ha perdido la conexión.</translation>
+    </message>
+    <message id="NET_Refused">
+        <source>NET_Refused</source>
+        <translation>El servicio de juego se ha negado: %1</translation>
+    </message>
+    <message id="NET_FrameTooBig">
+        <source>NET_FrameTooBig</source>
+        <translation>El servicio de juego ha enviado más de lo que el juego admite.</translation>
+    </message>
+    <message id="NET_TimedOut">
+        <source>NET_TimedOut</source>
+        <translation>El servicio de juego no ha respondido.</translation>
+    </message>
+    <message id="NET_Leave">
+        <source>NET_Leave</source>
+        <translation>Salir</translation>
+    </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>listo</translation>

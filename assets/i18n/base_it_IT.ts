@@ -1161,6 +1161,38 @@
         <source>OC_Full</source>
         <translation>Questa partita è al completo.</translation>
     </message>
+    <message id="OH_Resume">
+        <source>OH_Resume</source>
+        <translation>Riprendi la partita</translation>
+    </message>
+    <message id="NET_Reconnecting">
+        <source>NET_Reconnecting</source>
+        <translation>Riconnessione…</translation>
+    </message>
+    <message id="NET_CouldNotConnect">
+        <source>NET_CouldNotConnect</source>
+        <translation>Impossibile raggiungere il servizio di gioco.</translation>
+    </message>
+    <message id="NET_LinkLost">
+        <source>NET_LinkLost</source>
+        <translation>La connessione si è interrotta.</translation>
+    </message>
+    <message id="NET_Refused">
+        <source>NET_Refused</source>
+        <translation>Il servizio di gioco ha rifiutato: %1</translation>
+    </message>
+    <message id="NET_FrameTooBig">
+        <source>NET_FrameTooBig</source>
+        <translation>Il servizio di gioco ha inviato più di quanto il gioco possa accettare.</translation>
+    </message>
+    <message id="NET_TimedOut">
+        <source>NET_TimedOut</source>
+        <translation>Il servizio di gioco non ha risposto.</translation>
+    </message>
+    <message id="NET_Leave">
+        <source>NET_Leave</source>
+        <translation>Esci</translation>
+    </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>fatto</translation>

@@ -1161,6 +1161,38 @@
         <source>OC_Full</source>
         <translation>Este jogo está cheio.</translation>
     </message>
+    <message id="OH_Resume">
+        <source>OH_Resume</source>
+        <translation>Voltar ao teu jogo</translation>
+    </message>
+    <message id="NET_Reconnecting">
+        <source>NET_Reconnecting</source>
+        <translation>A restabelecer a ligação…</translation>
+    </message>
+    <message id="NET_CouldNotConnect">
+        <source>NET_CouldNotConnect</source>
+        <translation>Não foi possível contactar o serviço de jogo.</translation>
+    </message>
+    <message id="NET_LinkLost">
+        <source>NET_LinkLost</source>
+        <translation>A ligação perdeu-se.</translation>
+    </message>
+    <message id="NET_Refused">
+        <source>NET_Refused</source>
+        <translation>O serviço de jogo recusou: %1</translation>
+    </message>
+    <message id="NET_FrameTooBig">
+        <source>NET_FrameTooBig</source>
+        <translation>O serviço de jogo enviou mais do que o jogo aceita.</translation>
+    </message>
+    <message id="NET_TimedOut">
+        <source>NET_TimedOut</source>
+        <translation>O serviço de jogo não respondeu.</translation>
+    </message>
+    <message id="NET_Leave">
+        <source>NET_Leave</source>
+        <translation>Sair</translation>
+    </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>pronto</translation>

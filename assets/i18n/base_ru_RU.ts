@@ -1161,6 +1161,38 @@
         <source>OC_Full</source>
         <translation>В этой игре нет мест.</translation>
     </message>
+    <message id="OH_Resume">
+        <source>OH_Resume</source>
+        <translation>Вернуться в свою игру</translation>
+    </message>
+    <message id="NET_Reconnecting">
+        <source>NET_Reconnecting</source>
+        <translation>Восстанавливаем связь…</translation>
+    </message>
+    <message id="NET_CouldNotConnect">
+        <source>NET_CouldNotConnect</source>
+        <translation>Не удалось связаться с игровым сервисом.</translation>
+    </message>
+    <message id="NET_LinkLost">
+        <source>NET_LinkLost</source>
+        <translation>Связь потеряна.</translation>
+    </message>
+    <message id="NET_Refused">
+        <source>NET_Refused</source>
+        <translation>Игровой сервис отказал: %1</translation>
+    </message>
+    <message id="NET_FrameTooBig">
+        <source>NET_FrameTooBig</source>
+        <translation>Игровой сервис прислал больше, чем может принять игра.</translation>
+    </message>
+    <message id="NET_TimedOut">
+        <source>NET_TimedOut</source>
+        <translation>Игровой сервис не ответил.</translation>
+    </message>
+    <message id="NET_Leave">
+        <source>NET_Leave</source>
+        <translation>Выйти</translation>
+    </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>готов</translation>

@@ -207,11 +207,17 @@ bool ScrGame::online() const
     return Kavo::game_connection() != nullptr;
 }
 
+bool ScrGame::reconnecting() const
+{
+    const OnlineSession* session = OnlineSession::current();
+    return online() && session && session->status() == OnlineSession::Status::Reconnecting;
+}
+
 bool ScrGame::canEndTurn() const
 {
     if (!online())
         return true;
-    return !m_wait && state() != QLatin1String("connection_error");
+    return !m_wait && state() != QLatin1String("connection_error") && !reconnecting();
 }
 
 void ScrGame::componentComplete()
@@ -236,11 +242,19 @@ void ScrGame::followRoom()
         if (m_chatControl)
             m_chatControl->addMessage(text);
     });
-    // A lost connection stays on screen until the player leaves.
-    m_roomLost = connect(room, &OnlineGameData::connectionLost, this, [this] {
+    // A connection that is lost for good stays on screen until the player leaves. With a
+    // session, a dropped link is tried again first, and only the session says when it is over.
+    const auto lost = [this] {
         setState(QStringLiteral("connection_error"));
         Q_EMIT panelsChanged();
-    });
+    };
+    if (OnlineSession* session = OnlineSession::current()) {
+        m_roomLost = connect(session, &OnlineSession::roomFailed, this, lost);
+        m_sessionStatus =
+            connect(session, &OnlineSession::statusChanged, this, &ScrGame::panelsChanged);
+    } else {
+        m_roomLost = connect(room, &OnlineGameData::connectionLost, this, lost);
+    }
     m_roomTurn = connect(room, &OnlineGameData::turnApplied, this, &ScrGame::onTurnApplied);
     m_roomWon = connect(room, &OnlineGameData::won, this, &ScrGame::onWon);
 }
@@ -253,6 +267,9 @@ void ScrGame::onTurnApplied()
     if (m_mainMap && g)
         m_mainMap->setWorld(g->world());
     setWait(false);
+    // Back in the room after a lost link: the year it sent is the one to play.
+    if (state() == QLatin1String("connection_error") && m_mainTabs)
+        setState(m_mainTabs->currentState());
     showMap();
 }
 
@@ -292,7 +309,8 @@ void ScrGame::onRemoved()
 {
     disconnect(m_nextTurn);
     disconnect(m_gameOver);
-    for (QMetaObject::Connection* c : {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon})
+    for (QMetaObject::Connection* c :
+         {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon, &m_sessionStatus})
         disconnect(*c);
     m_listening = false;
     OnlineSession::closeGameRoom();
@@ -382,7 +400,7 @@ void ScrGame::tick()
         return;
     // Only the room's host may force a turn; the room tells who that is.
     const bool host = room->canStart();
-    if (!host || state() == QLatin1String("connection_error")) {
+    if (!host || state() == QLatin1String("connection_error") || reconnecting()) {
         setForceTurn(false, m_timerWidth);
         return;
     }

@@ -39,6 +39,8 @@ class ScrGame : public BaseScreen
     Q_PROPERTY(bool askBackVisible READ askBackVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool waitPanelVisible READ waitPanelVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
+    // The link to the room dropped and the online session is trying to get back in.
+    Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY panelsChanged)
     // The next-turn controls take presses: not while waiting for the room or without it.
     Q_PROPERTY(bool canEndTurn READ canEndTurn NOTIFY panelsChanged)
     Q_PROPERTY(bool forceTurnEnabled READ forceTurnEnabled NOTIFY forceTurnChanged)
@@ -62,6 +64,7 @@ public:
     bool askBackVisible() const { return m_askBack; }
     bool waitPanelVisible() const { return m_wait; }
     bool online() const;
+    bool reconnecting() const;
     bool canEndTurn() const;
     bool forceTurnEnabled() const { return m_forceEnabled; }
     int timerWidth() const { return m_timerWidth; }
@@ -134,7 +137,7 @@ private:
     QQuickItem* m_mainArea = nullptr;
     QPointer<ChatControl> m_chatControl;
     QVariantList m_userCountries;
-    QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon;
+    QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon, m_sessionStatus;
     // A swipe that may be under way: where it began; none once a drag holds swipes off.
     std::optional<QPointF> m_swipeFrom;
     QPointer<Game> m_game;

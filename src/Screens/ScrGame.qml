@@ -2,7 +2,8 @@ import QtQuick
 import Torvane
 
 // The game screen: the tab bar on top, the selected tab's content, the bottom bar, and over them
-// the hot-seat cover, the online wait panel, the leave/save panel and the lost-connection panel.
+// the hot-seat cover, the online wait panel, the leave/save panel and the lost-connection panel;
+// above everything, while the link to the room is being restored, the reconnecting panel.
 ScrGameBase {
     id: screen
     objectName: "ScrGame"
@@ -376,6 +377,48 @@ ScrGameBase {
                     text: qsTrId("Msg_Cancel")
                     onClicked: screen.hideAskBack()
                 }
+            }
+        }
+    }
+
+    // The link to the room dropped: the game waits for it above every panel, and the player can
+    // still leave.
+    Rectangle {
+        id: reconnectPanel
+        objectName: "reconnectPanel"
+        visible: screen.reconnecting
+        anchors.fill: parent
+        color: "#e60b0b2b"
+        MouseArea { anchors.fill: parent } // nothing beneath takes a press
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 40, 360)
+            spacing: 16
+            Text {
+                id: reconnectIcon
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Glyphs.busy
+                color: Colors.c300
+                font { family: "TorvaneIcons"; pixelSize: 28 }
+                FrameAnimation {
+                    running: reconnectPanel.visible
+                    onTriggered: reconnectIcon.rotation = (reconnectIcon.rotation + 7) % 360
+                }
+            }
+            Text {
+                objectName: "reconnectText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("NET_Reconnecting")
+                color: Colors.c50
+                font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
+            }
+            ButSkin {
+                objectName: "reconnectLeaveBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("GS_Leave")
+                onClicked: screen.leave()
             }
         }
     }

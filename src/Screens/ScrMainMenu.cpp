@@ -14,9 +14,8 @@ void ScrMainMenu::componentComplete()
 {
     BaseScreen::componentComplete();
     Kavo::setGame(nullptr);
-    // The lobby goes first, so closing the game room sends no notice to it.
-    OnlineSession::closeLobby();
-    OnlineSession::closeGameRoom();
+    // Online play ends: the lobby goes first, so closing the game room sends no notice to it.
+    OnlineSession::end();
 }
 
 QString ScrMainMenu::stateForHeight(double height)

@@ -4,14 +4,12 @@
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "KavoView.h"
+#include "Screens/ScrOnlineHall.h"
 #include "Settings.h"
 #include "UIcontrols/MapControl.h"
 #include "net/ChatLog.h"
-#include "net/LobbyData.h"
 #include "net/OnlineGameData.h"
 #include "net/OnlineSession.h"
-#include "platform/RoomConnection.h"
-#include "platform/ServiceDefaults.h"
 
 #include <QRandomGenerator>
 
@@ -73,85 +71,64 @@ void ScrOnlineCountrySelect::showWorld()
 void ScrOnlineCountrySelect::onAdded()
 {
     Game* game = Kavo::game();
-    m_client = Kavo::serviceClient();
-    LobbyData* lobby = Kavo::lobby_connection();
-    const PlayerInfo* me = lobby ? lobby->myPlayer() : nullptr;
-    if (!game || !m_client) {
+    m_session = OnlineSession::current();
+    if (!game || !m_session) {
         setState(QStringLiteral("connection_error"));
         return;
     }
-    const QString nick = me ? me->nick() : Settings::PlayerName();
-    QPointer<ScrOnlineCountrySelect> self = this;
-    const bool creator = game->world() != nullptr;
-    auto done = [self, creator](std::unique_ptr<RoomConnection> connection, const QString& error) {
-        // A room answered after the waiting room went is left at once (the connection closes as
-        // it goes out of scope here).
-        if (!self || self->m_left)
-            return;
-        self->m_request = 0;
-        self->onJoined(std::move(connection), error, creator);
-    };
-    if (creator) {
-        const World* world = game->world();
+    connect(m_session, &OnlineSession::roomJoined, this, &ScrOnlineCountrySelect::onJoined);
+    connect(m_session, &OnlineSession::roomFull, this,
+            [this] { setState(QStringLiteral("full")); });
+    connect(m_session, &OnlineSession::roomFailed, this, &ScrOnlineCountrySelect::onFailed);
+    connect(m_session, &OnlineSession::statusChanged, this, &ScrOnlineCountrySelect::onStatus);
+    if (game->world()) {
         game->setOnlineID(newRoomId());
-        const QVariantMap roomData{
-            {QStringLiteral("id"), game->onlineID()},
-            {QStringLiteral("cntr"), world->countriesNum()},
-            {QStringLiteral("year"), 0},
-            {QStringLiteral("size"), world->size()},
-            {QStringLiteral("owner"), me ? me->userId() : m_client->userId()},
-            {QStringLiteral("nick"), nick},
-        };
-        const QVariantMap joinData{{QStringLiteral("nick"), nick},
-                                   {QStringLiteral("deviceID"), Settings::DeviceID()}};
-        m_request = m_client->createOrJoinRoom(game->onlineID(),
-                                               QString::fromLatin1(ServiceDefaults::GameType), true,
-                                               roomData, joinData, done);
+        m_session->createGame(game->onlineID());
     } else {
-        const QVariantMap joinData{{QStringLiteral("nick"), nick},
-                                   {QStringLiteral("deviceID"), Settings::DeviceID()},
-                                   {QStringLiteral("lastGame"), Settings::LastGameId()},
-                                   {QStringLiteral("lastCountry"), Settings::LastGameCountry()}};
-        m_request = m_client->joinRoom(game->onlineID(), joinData, done);
+        m_session->joinGame(game->onlineID());
     }
+    onStatus();
 }
 
-void ScrOnlineCountrySelect::onJoined(std::unique_ptr<RoomConnection> connection,
-                                      const QString& error, bool creator)
+void ScrOnlineCountrySelect::onJoined()
 {
-    Game* game = Kavo::game();
-    if (!connection || !error.isEmpty() || !game) {
-        setState(QStringLiteral("connection_error"));
+    if (m_left)
         return;
-    }
-    const QString roomId = connection->roomId();
-    auto* room = new OnlineGameData(std::unique_ptr<ServiceConnection>(std::move(connection)));
-    room->setGameId(roomId);
-    OnlineSession::adopt(room);
-    OnlineSession::setGameRoom(room);
-    follow(room);
+    if (OnlineGameData* room = Kavo::game_connection())
+        follow(room);
     setState(QStringLiteral("normal"));
-    LobbyData* lobby = Kavo::lobby_connection();
-    if (creator && game->world()) {
-        // The room has its map before the lobby hears of the game.
-        room->sendMap(*game->world());
-        if (lobby)
-            lobby->sendGameCreated(roomId, *game->world());
-    } else if (lobby) {
-        lobby->sendJoinGame(roomId);
-    }
+}
+
+void ScrOnlineCountrySelect::onFailed(OnlineSession::Failure why)
+{
+    if (m_left || state() == QLatin1String("full"))
+        return;
+    m_failureText = ScrOnlineHall::failureText(why, m_session ? m_session->refusal() : QString());
+    Q_EMIT failureChanged();
+    setState(QStringLiteral("connection_error"));
+}
+
+void ScrOnlineCountrySelect::onStatus()
+{
+    if (m_left || !m_session || state() == QLatin1String("full") ||
+        state() == QLatin1String("connection_error"))
+        return;
+    if (m_session->status() == OnlineSession::Status::Reconnecting)
+        setState(QStringLiteral("reconnecting"));
+    else if (m_session->status() == OnlineSession::Status::InRoom)
+        setState(QStringLiteral("normal"));
 }
 
 void ScrOnlineCountrySelect::follow(OnlineGameData* room)
 {
+    // A room joined again after a lost link is the same object.
+    if (m_room == room)
+        return;
+    if (m_room)
+        disconnect(m_room, nullptr, this, nullptr);
     m_room = room;
     connect(room, &OnlineGameData::line, this, &ScrOnlineCountrySelect::addMessage);
     connect(room, &OnlineGameData::worldArrived, this, &ScrOnlineCountrySelect::showWorld);
-    connect(room, &OnlineGameData::full, this, [this] { setState(QStringLiteral("full")); });
-    connect(room, &OnlineGameData::connectionLost, this, [this] {
-        if (state() != QLatin1String("full"))
-            setState(QStringLiteral("connection_error"));
-    });
     connect(room, &OnlineGameData::turnApplied, this, &ScrOnlineCountrySelect::onTurn);
     connect(room, &OnlineGameData::canStartChanged, this, &ScrOnlineCountrySelect::roomChanged);
     connect(room, &OnlineGameData::playersChanged, this, &ScrOnlineCountrySelect::roomChanged);
@@ -160,12 +137,9 @@ void ScrOnlineCountrySelect::follow(OnlineGameData* room)
 
 void ScrOnlineCountrySelect::onTurn(bool first, int country)
 {
+    Q_UNUSED(country);
     if (!first || m_left)
         return;
-    if (m_room) {
-        Settings::setLastGameId(m_room->gameId());
-        Settings::setLastGameCountry(country);
-    }
     if (m_map)
         m_map->setWorld(nullptr);
     // The game screen takes this one's place inside the room's handler; nothing of this screen
@@ -179,11 +153,11 @@ void ScrOnlineCountrySelect::leaveStage()
     if (m_left)
         return;
     m_left = true;
-    if (m_request && m_client)
-        m_client->cancel(m_request);
-    m_request = 0;
+    // A room answered after the waiting room went is closed by the lobby screen that follows.
     if (m_room)
         disconnect(m_room, nullptr, this, nullptr);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
 }
 
 bool ScrOnlineCountrySelect::canStart() const
@@ -211,7 +185,12 @@ bool ScrOnlineCountrySelect::sendMessage(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    if (m_room)
-        m_room->sendChatMessage(text);
+    if (m_session)
+        m_session->sendRoomChat(text);
     return true;
+}
+
+void ScrOnlineCountrySelect::leave()
+{
+    KavoView::goBack();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "Screens/BaseScreen.h"
-#include "platform/ServiceClient.h"
+#include "net/OnlineSession.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -10,12 +10,13 @@ class ChatLog;
 class MapControl;
 class OnlineGameData;
 
-// The waiting room of an online game: with a generated world (from map creation) it creates a
-// game room and sends the map to it, without one (Join in the lobby) it joins the listed room and
-// gets the map from it. It shows the map, the room's chat and Start, which only the room's host
-// may press; the room deals the countries with its first turn, which opens the game screen. Back
-// leads to the lobby, which closes the room. View states: "connection", "connection_error",
-// "full", "normal".
+// The waiting room of an online game: with a generated world (from map creation) the session
+// creates a game room and sends the map to it, without one (Join or Resume in the lobby) it joins
+// the listed room and gets the map from it. It shows the map, the room's chat and Start, which
+// only the room's host may press; the room deals the countries with its first turn, which opens
+// the game screen. Back leads to the lobby, which closes the room. View states: "connection",
+// "connection_error", "full", "reconnecting" (the link dropped and the session tries again),
+// "normal".
 class ScrOnlineCountrySelect : public BaseScreen
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ class ScrOnlineCountrySelect : public BaseScreen
     Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY roomChanged)
     Q_PROPERTY(int usersOnline READ usersOnline NOTIFY roomChanged)
+    // Why the connection failed, in the player's language.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureChanged)
 
 public:
     static constexpr const char* kGameScreen = "Screens/ScrGame.qml";
@@ -39,6 +42,7 @@ public:
     ChatLog* chatLog() const { return m_messages; }
     bool canStart() const;
     int usersOnline() const;
+    const QString& failureText() const { return m_failureText; }
 
     // A new game room's id: "tor_", the milliseconds since the app started and random digits, so
     // that two devices starting at the same moment still differ.
@@ -48,6 +52,8 @@ public:
     Q_INVOKABLE void addMessage(const QString& text);
     // Answers whether the input is to be emptied (an empty line sends nothing).
     Q_INVOKABLE bool sendMessage(const QString& text);
+    // Back to the lobby, also while the session tries to reconnect.
+    Q_INVOKABLE void leave();
 
 Q_SIGNALS:
     void messagesChanged();
@@ -55,13 +61,16 @@ Q_SIGNALS:
     void scrollToEnd();
     void mapChanged();
     void roomChanged();
+    void failureChanged();
 
 protected:
     void componentComplete() override;
 
 private:
     void onAdded();
-    void onJoined(std::unique_ptr<RoomConnection> connection, const QString& error, bool creator);
+    void onJoined();
+    void onFailed(OnlineSession::Failure why);
+    void onStatus();
     void follow(OnlineGameData* room);
     void onTurn(bool first, int country);
     void showWorld();
@@ -71,7 +80,7 @@ private:
     ChatLog* m_messages = nullptr;
     QTimer m_scroll;
     QPointer<OnlineGameData> m_room;
-    QPointer<ServiceClient> m_client;
-    ServiceClient::RequestId m_request = 0;
+    QPointer<OnlineSession> m_session;
+    QString m_failureText;
     bool m_left = false;
 };

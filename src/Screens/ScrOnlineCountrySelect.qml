@@ -2,7 +2,8 @@ import QtQuick
 import Torvane
 
 // The waiting room: the game's map beside (wide screens) or above the room's chat and Start;
-// while connecting, when the connection failed or the room is full, an overlay says so.
+// while connecting or reconnecting, when the connection failed or the room is full, an overlay
+// says so and offers the way back to the lobby.
 ScrOnlineCountrySelectBase {
     id: scr
     objectName: "ScrOnlineCountrySelect"
@@ -20,6 +21,7 @@ ScrOnlineCountrySelectBase {
         State { name: "connection" },
         State { name: "connection_error" },
         State { name: "full" },
+        State { name: "reconnecting" },
         State { name: "normal" }
     ]
 
@@ -133,23 +135,37 @@ ScrOnlineCountrySelectBase {
             visible: scr.state !== "normal"
             anchors.centerIn: parent
             width: Math.min(parent.width - 40, 360)
-            height: overlayText.implicitHeight + 48
+            height: overlayColumn.implicitHeight + 48
             color: "#e00b0b2b"
             border { color: Colors.c700; width: 1 }
             radius: 4
             MouseArea { anchors.fill: parent }
-            Text {
-                id: overlayText
-                objectName: "overlayText"
+            Column {
+                id: overlayColumn
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                     margins: 16 }
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: scr.state === "full" ? qsTrId("OC_Full")
-                      : scr.state === "connection_error" ? qsTrId("OC_ConnectionError")
-                      : qsTrId("OC_Connecting")
-                color: Colors.c50
-                font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
+                spacing: 14
+                Text {
+                    id: overlayText
+                    objectName: "overlayText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: scr.state === "full" ? qsTrId("OC_Full")
+                          : scr.state === "connection_error" ? (scr.failureText !== "" ? scr.failureText
+                                                                                       : qsTrId("OC_ConnectionError"))
+                          : scr.state === "reconnecting" ? qsTrId("NET_Reconnecting")
+                          : qsTrId("OC_Connecting")
+                    color: Colors.c50
+                    font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
+                }
+                ButSkin {
+                    objectName: "overlayLeaveBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: scr.state !== "connection"
+                    text: qsTrId("NET_Leave")
+                    onClicked: scr.leave()
+                }
             }
         }
     }

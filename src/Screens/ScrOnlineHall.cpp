@@ -8,8 +8,6 @@
 #include "net/LobbyData.h"
 #include "net/OnlineGameInfo.h"
 #include "net/OnlineSession.h"
-#include "platform/RoomConnection.h"
-#include "platform/ServiceDefaults.h"
 
 #include <algorithm>
 
@@ -46,125 +44,97 @@ void ScrOnlineHall::onAdded()
 {
     // Back from the waiting room: the player has left that game.
     OnlineSession::closeGameRoom();
-    if (LobbyData* lobby = Kavo::lobby_connection(); lobby && lobby->isConnected()) {
+    m_session = OnlineSession::current();
+    if (!m_session) {
+        setState(QStringLiteral("connection_error"));
+        return;
+    }
+    connect(m_session, &OnlineSession::statusChanged, this, &ScrOnlineHall::showStatus);
+    connect(m_session, &OnlineSession::resumableChanged, this, &ScrOnlineHall::sessionChanged);
+    // A lobby the session joins again after a lost link takes the old one's place.
+    connect(Kavo::notices(), &KavoNotices::lobbyConnectionChanged, this, [this] {
+        if (LobbyData* lobby = Kavo::lobby_connection())
+            follow(lobby);
+    });
+    if (LobbyData* lobby = Kavo::lobby_connection())
         follow(lobby);
-        setState(QStringLiteral("normal"));
-        return;
-    }
-    m_client = Kavo::serviceClient();
-    if (!m_client) {
-        setState(QStringLiteral("connection_error"));
-        return;
-    }
-    QPointer<ScrOnlineHall> self = this;
-    if (m_client->isSignedIn()) {
-        // The client stays signed in for the app's life; only the hall is joined again.
-        onSignedIn(QString());
-        return;
-    }
-    // The player's name is his user id on the service.
-    m_signIn = m_client->signIn(QString::fromLatin1(ServiceDefaults::GameId),
-                                QString::fromLatin1(ServiceDefaults::ConnectionName),
-                                {{QStringLiteral("userId"), Settings::PlayerName()}},
-                                [self](const QString& userId, const QString& error) {
-                                    if (!self)
-                                        return;
-                                    self->m_signIn = 0;
-                                    self->onSignedIn(userId.isEmpty() && error.isEmpty()
-                                                         ? QStringLiteral("no user")
-                                                         : error);
-                                });
+    m_session->open();
+    showStatus();
 }
 
-void ScrOnlineHall::onSignedIn(const QString& error)
+QString ScrOnlineHall::stateFor(OnlineSession::Status status)
 {
-    if (!error.isEmpty() || !m_client) {
-        setState(QStringLiteral("connection_error"));
-        return;
+    switch (status) {
+    case OnlineSession::Status::SignedIn:
+    case OnlineSession::Status::InRoom:
+        return QStringLiteral("normal");
+    case OnlineSession::Status::Reconnecting:
+        return QStringLiteral("reconnecting");
+    case OnlineSession::Status::Failed:
+        return QStringLiteral("connection_error");
+    case OnlineSession::Status::Offline:
+    case OnlineSession::Status::Connecting:
+        break;
     }
-    QPointer<ScrOnlineHall> self = this;
-    m_join = m_client->createOrJoinRoom(
-        QString::fromLatin1(ServiceDefaults::HallId),
-        QString::fromLatin1(ServiceDefaults::HallType), true, {},
-        {{QStringLiteral("lang"), Settings::Lang()}},
-        [self](std::unique_ptr<RoomConnection> connection, const QString& error) {
-            // A hall joined after the lobby screen went is left at once: the connection closes
-            // when it goes out of scope here.
-            if (!self || self->m_left)
-                return;
-            self->m_join = 0;
-            self->onHallJoined(std::move(connection), error);
-        });
+    return QStringLiteral("connection");
 }
 
-void ScrOnlineHall::onHallJoined(std::unique_ptr<RoomConnection> connection, const QString& error)
+QString ScrOnlineHall::failureText(OnlineSession::Failure failure, const QString& refusal)
 {
-    if (!connection || !error.isEmpty()) {
-        setState(QStringLiteral("connection_error"));
-        return;
+    switch (failure) {
+    case OnlineSession::Failure::CouldNotConnect:
+        return qtTrId("NET_CouldNotConnect");
+    case OnlineSession::Failure::LinkLost:
+        return qtTrId("NET_LinkLost");
+    case OnlineSession::Failure::Refused:
+        return qtTrId("NET_Refused").arg(refusal);
+    case OnlineSession::Failure::FrameTooBig:
+        return qtTrId("NET_FrameTooBig");
+    case OnlineSession::Failure::TimedOut:
+        return qtTrId("NET_TimedOut");
+    case OnlineSession::Failure::None:
+        break;
     }
-    auto* lobby = new LobbyData(std::move(connection));
-    OnlineSession::adopt(lobby);
-    // The old lobby object, lost by now, is closed before it is replaced.
-    OnlineSession::setLobby(lobby);
-    follow(lobby);
-    setState(QStringLiteral("normal"));
-    askRooms();
+    return qtTrId("OH_ConnectionError");
+}
+
+QString ScrOnlineHall::failureText() const
+{
+    return m_session ? failureText(m_session->failure(), m_session->refusal())
+                     : failureText(OnlineSession::Failure::CouldNotConnect, {});
+}
+
+QString ScrOnlineHall::resumeGameId() const
+{
+    return m_session ? m_session->resumeGameId() : QString();
+}
+
+void ScrOnlineHall::showStatus()
+{
+    if (m_left || !m_session)
+        return;
+    setState(stateFor(m_session->status()));
+    Q_EMIT sessionChanged();
 }
 
 void ScrOnlineHall::follow(LobbyData* lobby)
 {
+    if (m_lobby == lobby)
+        return;
     if (m_lobby)
         disconnect(m_lobby, nullptr, this, nullptr);
     m_lobby = lobby;
     connect(lobby, &LobbyData::line, this, &ScrOnlineHall::addMessage);
     connect(lobby, &LobbyData::playersChanged, this, &ScrOnlineHall::playersChanged);
     connect(lobby, &LobbyData::gamesChanged, this, &ScrOnlineHall::gamesChanged);
-    connect(lobby, &LobbyData::nickChosen, this,
-            [](const QString& nick) { Settings::setPlayerName(nick); });
-    connect(lobby, &LobbyData::connectionLost, this,
-            [this] { setState(QStringLiteral("connection_error")); });
     Q_EMIT playersChanged();
     Q_EMIT gamesChanged();
 }
 
 void ScrOnlineHall::askRooms()
 {
-    if (!m_client || !m_lobby)
-        return;
-    forget(m_list);
-    QPointer<ScrOnlineHall> self = this;
-    m_list = m_client->listRooms(
-        QString::fromLatin1(ServiceDefaults::GameType), {}, kListLimit, 0,
-        [self](const QList<ServiceFrame::RoomListing>& rooms, const QString& error) {
-            if (!self)
-                return;
-            self->m_list = 0;
-            LobbyData* lobby = self->m_lobby;
-            // A failed listing, or one answered after the lobby was closed, changes nothing.
-            if (!error.isEmpty() || !lobby || lobby != Kavo::lobby_connection())
-                return;
-            QList<OnlineGameInfo*> games;
-            for (const ServiceFrame::RoomListing& room : rooms.mid(0, kListLimit)) {
-                if (room.users == 0)
-                    continue;
-                const QVariantMap& d = room.roomData;
-                auto* g = new OnlineGameInfo(
-                    room.id, d.value(QStringLiteral("owner")).toString(),
-                    d.value(QStringLiteral("nick")).toString(), d.value(QStringLiteral("cntr")),
-                    d.value(QStringLiteral("size")), d.value(QStringLiteral("year")));
-                g->setPlayers(room.users);
-                games.append(g);
-            }
-            lobby->setListedGames(games);
-        });
-}
-
-void ScrOnlineHall::forget(ServiceClient::RequestId& request)
-{
-    if (request && m_client)
-        m_client->cancel(request);
-    request = 0;
+    if (m_session)
+        m_session->askRooms();
 }
 
 void ScrOnlineHall::leaveStage()
@@ -172,13 +142,11 @@ void ScrOnlineHall::leaveStage()
     if (m_left)
         return;
     m_left = true;
-    // Answers still on their way are not wanted any more; a hall granted after this is closed
-    // by the client itself.
-    forget(m_signIn);
-    forget(m_join);
-    forget(m_list);
     if (m_lobby)
         disconnect(m_lobby, nullptr, this, nullptr);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    disconnect(Kavo::notices(), nullptr, this, nullptr);
 }
 
 QVariantList ScrOnlineHall::getGames() const
@@ -232,8 +200,8 @@ bool ScrOnlineHall::sendMessage(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    if (m_lobby)
-        m_lobby->sendChatMessage(text);
+    if (m_session)
+        m_session->sendLobbyChat(text);
     return true;
 }
 
@@ -246,8 +214,8 @@ void ScrOnlineHall::newName()
 
 void ScrOnlineHall::setName(const QString& nick)
 {
-    if (m_lobby)
-        m_lobby->changeNick(nick);
+    if (m_session)
+        m_session->changeNick(nick);
     m_editingName = false;
     Q_EMIT editingNameChanged();
 }
@@ -267,4 +235,14 @@ void ScrOnlineHall::joinGame(const QString& gameId)
     Kavo::setGame(game);
     if (KavoView* view = KavoView::app())
         view->openScreenFile(QStringLiteral("Screens/ScrOnlineCountrySelect.qml"));
+}
+
+void ScrOnlineHall::resumeGame()
+{
+    joinGame(resumeGameId());
+}
+
+void ScrOnlineHall::leave()
+{
+    KavoView::goBack();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "Screens/BaseScreen.h"
-#include "platform/ServiceClient.h"
+#include "net/OnlineSession.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -10,11 +10,12 @@
 class ChatLog;
 class LobbyData;
 
-// The lobby: signs the player in under his name, joins the hall and lists the games that can be
-// joined; shows the hall's chat, its games and its users under a tab bar. From here the player
-// changes his nick, creates a game (map creation, then the waiting room) or joins a listed one.
-// Leaving for map creation or the waiting room keeps the lobby connection; Back leads to the main
-// menu, which closes it. View states: "connection", "connection_error", "normal".
+// The lobby: shows the online session's hall (its chat, its games and its users under a tab bar)
+// once the session has signed the player in and joined it. From here the player changes his nick,
+// creates a game (map creation, then the waiting room), joins a listed one, or resumes the game he
+// was in. Leaving for map creation or the waiting room keeps the lobby connection; Back leads to
+// the main menu, which ends the session. View states: "connection", "connection_error",
+// "reconnecting" (the link dropped and the session tries again), "normal".
 class ScrOnlineHall : public BaseScreen
 {
     Q_OBJECT
@@ -32,6 +33,10 @@ class ScrOnlineHall : public BaseScreen
     // The nick input shows in place of the name row.
     Q_PROPERTY(bool editingName READ editingName NOTIFY editingNameChanged)
     Q_PROPERTY(QString nameDraft READ nameDraft NOTIFY editingNameChanged)
+    // Why the connection failed, in the player's language.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY sessionChanged)
+    // The game the player was in, while it runs; empty when there is none to resume.
+    Q_PROPERTY(QString resumeGameId READ resumeGameId NOTIFY sessionChanged)
 
 public:
     static constexpr int kListLimit = 100;
@@ -48,6 +53,12 @@ public:
     QString myNick() const;
     bool editingName() const { return m_editingName; }
     const QString& nameDraft() const { return m_nameDraft; }
+    QString failureText() const;
+    QString resumeGameId() const;
+    // The localised words for a failure of the online session.
+    static QString failureText(OnlineSession::Failure failure, const QString& refusal);
+    // The view state that shows the session's status.
+    static QString stateFor(OnlineSession::Status status);
 
     Q_INVOKABLE void askRooms();
     Q_INVOKABLE void addMessage(const QString& text);
@@ -58,6 +69,10 @@ public:
     Q_INVOKABLE void createGame();
     // Opens the waiting room of the listed game; an empty id (nothing selected) does nothing.
     Q_INVOKABLE void joinGame(const QString& gameId);
+    // Back into the game the player was in when the app last ran.
+    Q_INVOKABLE void resumeGame();
+    // Out of the lobby to the main menu, also while the session tries to reconnect.
+    Q_INVOKABLE void leave();
 
 Q_SIGNALS:
     void messagesChanged();
@@ -66,6 +81,7 @@ Q_SIGNALS:
     void gamesChanged();
     void playersChanged();
     void editingNameChanged();
+    void sessionChanged();
 
 protected:
     void componentComplete() override;
@@ -73,16 +89,13 @@ protected:
 private:
     void onAdded();
     void follow(LobbyData* lobby);
-    void onSignedIn(const QString& error);
-    void onHallJoined(std::unique_ptr<RoomConnection> connection, const QString& error);
+    void showStatus();
     void leaveStage();
-    void forget(ServiceClient::RequestId& request);
 
     ChatLog* m_messages = nullptr;
     QTimer m_scroll;
     QPointer<LobbyData> m_lobby;
-    QPointer<ServiceClient> m_client;
-    ServiceClient::RequestId m_signIn = 0, m_join = 0, m_list = 0;
+    QPointer<OnlineSession> m_session;
     bool m_editingName = false;
     QString m_nameDraft;
     bool m_left = false;

@@ -3,7 +3,8 @@ import QtQuick
 import Torvane
 
 // The lobby: the tab bar and its three panels (chat, games, users), the player's name row and
-// Create and Join below; while connecting, or once the connection failed, an overlay says so.
+// Create and Join below; while connecting, reconnecting, or once the connection failed, an overlay
+// says so and offers the way out.
 ScrOnlineHallBase {
     id: hall
     objectName: "ScrOnlineHall"
@@ -14,6 +15,7 @@ ScrOnlineHallBase {
     states: [
         State { name: "connection" },
         State { name: "connection_error" },
+        State { name: "reconnecting" },
         State { name: "normal" }
     ]
 
@@ -289,30 +291,52 @@ ScrOnlineHallBase {
                     onClicked: hall.joinGame(hall.selectedGame)
                 }
             }
+            // The game the player was in when the app last ran, while it still runs.
+            ButSkin {
+                objectName: "resumeBtn"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: 8 }
+                visible: hall.resumeGameId !== ""
+                text: qsTrId("OH_Resume")
+                onClicked: hall.resumeGame()
+            }
         }
 
-        // Connecting, or the connection failed.
+        // Connecting, reconnecting, or the connection failed.
         Rectangle {
             id: overlay
             objectName: "overlay"
             visible: hall.state !== "normal"
             anchors.centerIn: parent
             width: Math.min(parent.width - 40, 360)
-            height: overlayText.implicitHeight + 48
+            height: overlayColumn.implicitHeight + 48
             color: "#e00b0b2b"
             border { color: Colors.c700; width: 1 }
             radius: 4
-            Text {
-                id: overlayText
-                objectName: "overlayText"
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: overlayColumn
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
                     margins: 16 }
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: hall.state === "connection_error" ? qsTrId("OH_ConnectionError")
-                                                        : qsTrId("OH_Connecting")
-                color: Colors.c50
-                font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
+                spacing: 14
+                Text {
+                    id: overlayText
+                    objectName: "overlayText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: hall.state === "connection_error" ? hall.failureText
+                          : hall.state === "reconnecting" ? qsTrId("NET_Reconnecting")
+                          : qsTrId("OH_Connecting")
+                    color: Colors.c50
+                    font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
+                }
+                ButSkin {
+                    objectName: "overlayLeaveBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: hall.state === "connection_error" || hall.state === "reconnecting"
+                    text: qsTrId("NET_Leave")
+                    onClicked: hall.leave()
+                }
             }
         }
     }

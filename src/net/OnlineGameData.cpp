@@ -12,6 +12,10 @@
 #include "platform/ServiceConnection.h"
 #include "utils/Str.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcOnline, "torvane.online")
+
 namespace {
 
 // The room's messages the connection listens to, in the order it starts listening.
@@ -54,6 +58,30 @@ void OnlineGameData::listen()
     m_connection->setDisconnectHandler([this] { Q_EMIT connectionLost(); });
 }
 
+void OnlineGameData::replaceConnection(std::unique_ptr<ServiceConnection> connection)
+{
+    if (m_connection) {
+        for (RoomMessage type : kHeard)
+            m_connection->removeHandler(RoomMessages::name(type));
+        m_connection->removeDisconnectHandler();
+        m_connection->disconnect();
+    }
+    m_owned = std::move(connection);
+    m_connection = m_owned.get();
+    listen();
+}
+
+void OnlineGameData::setGame(Game* game)
+{
+    m_game = game;
+    m_ownGame = game != nullptr;
+}
+
+Game* OnlineGameData::game() const
+{
+    return m_ownGame ? m_game.data() : Kavo::game();
+}
+
 void OnlineGameData::setCanStart(bool v)
 {
     if (m_canStart == v)
@@ -64,7 +92,9 @@ void OnlineGameData::setCanStart(bool v)
 
 void OnlineGameData::close()
 {
-    if (LobbyData* lobby = Kavo::lobby_connection(); lobby && lobby->isConnected())
+    // A room kept apart from the app's slots has its own lobby, which its owner tells.
+    if (LobbyData* lobby = m_ownGame ? nullptr : Kavo::lobby_connection();
+        lobby && lobby->isConnected())
         lobby->sendLeaveGame(m_gameId);
     if (!m_connection)
         return;
@@ -97,7 +127,7 @@ void OnlineGameData::countPlayers()
 void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
 {
     const QString en = QStringLiteral("en_US");
-    Game* game = Kavo::game();
+    Game* game = this->game();
     switch (type) {
     case RoomMessage::Init:
         m_myId = text(v, 0);
@@ -124,6 +154,13 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         setCanStart(true);
         break;
     case RoomMessage::WorldSet: {
+        if (m_playing) {
+            // A room that takes the player back sends its map again; the running world has
+            // moved on from it and stays.
+            qCInfo(lcOnline, "game %s: map of the room ignored, the game is under way",
+                   qPrintable(m_gameId));
+            break;
+        }
         bool okCountries = false, okSize = false;
         const int countries = text(v, 1).toInt(&okCountries);
         const int size = text(v, 2).toInt(&okSize);
@@ -153,7 +190,7 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
             if (p)
                 p->setTurnDone(false);
         // The screen that took the turn may have replaced the game; the running one hears it.
-        if (Game* now = Kavo::game())
+        if (Game* now = this->game())
             Q_EMIT now->next_turn();
         break;
     }

@@ -11,6 +11,7 @@
 #include "net/OwnedTable.h"
 #include "net/PlayerInfo.h"
 
+class Game;
 class ServiceConnection;
 class Science;
 class WarlordInfo;
@@ -49,6 +50,14 @@ public:
     // Tells the lobby that the player leaves the game (while the lobby is up), stops listening and
     // leaves the room.
     void close();
+    // After a lost link: the room's new connection takes the lost one's place, with the players,
+    // the host's right and the running game kept until the room's own messages renew them.
+    void replaceConnection(std::unique_ptr<ServiceConnection> connection);
+    // The first turn has come: the game is under way.
+    bool playing() const { return m_playing; }
+    // Keeps the room apart from the app's slots: its messages go to this game instead of the
+    // running one, and closing it tells no lobby (its owner tells its own).
+    void setGame(Game* game);
 
     void setCanStart(bool v);
 
@@ -93,6 +102,7 @@ private:
     void send(RoomMessage type, const QVariantList& values = {});
     void countPlayers();
     void handle(RoomMessage type, const QVariantList& values);
+    Game* game() const;
 
     std::unique_ptr<ServiceConnection> m_owned;
     ServiceConnection* m_connection = nullptr;
@@ -101,5 +111,7 @@ private:
     QString m_myId;
     bool m_canStart = false;
     bool m_playing = false;
+    QPointer<Game> m_game;
+    bool m_ownGame = false;
     OwnedTable<PlayerInfo> m_players{this};
 };

@@ -1,7 +1,6 @@
 #include "platform/ServiceClient.h"
 
 #include "platform/RoomConnection.h"
-#include "platform/ServiceTransport.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -118,6 +117,24 @@ void ServiceClient::cancel(RequestId request)
     }
 }
 
+void ServiceClient::signOut()
+{
+    m_pending.clear();
+    m_signInRequest = 0;
+    for (RoomConnection* c : std::as_const(m_connections)) {
+        c->m_connected = false;
+        c->m_client = nullptr;
+    }
+    m_connections.clear();
+    // What the old link had delivered and not yet handed on is not wanted any more.
+    m_inbox.clear();
+    if (m_link != Link::Closed && m_link != Link::Lost)
+        m_transport->close();
+    m_link = Link::Closed;
+    m_signedIn = false;
+    m_unsent.clear();
+}
+
 void ServiceClient::sendFrame(const ServiceFrame::ToService& frame)
 {
     const QByteArray bytes = ServiceFrame::encode(frame);
@@ -204,9 +221,13 @@ void ServiceClient::onLost()
     m_link = Link::Lost;
     m_signedIn = false;
     m_unsent.clear();
+    m_lastLoss = m_transport->lastLoss();
+    QPointer<ServiceClient> self(this);
+    Q_EMIT linkLost();
+    if (!self)
+        return;
     QList<qint32> ids = m_connections.keys();
     std::sort(ids.begin(), ids.end());
-    QPointer<ServiceClient> self(this);
     for (qint32 id : ids) {
         // A disconnect handler may destroy other connections, or this client.
         if (!self)
@@ -226,7 +247,7 @@ void ServiceClient::onLost()
             continue;
         Pending p = std::move(it.value());
         m_pending.erase(it);
-        fail(p, QStringLiteral("connection lost"));
+        fail(p, connectionLost());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ServiceFrame.h"
+#include "platform/ServiceTransport.h"
 
 #include <QHash>
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class RoomConnection;
-class ServiceTransport;
 
 // The app's client of the room service: sign-in, then rooms created, joined and listed, over any
 // transport. Every answer and every room message runs on the interface thread, one at a time, in
@@ -45,9 +45,21 @@ public:
                         ListDone done);
     // Drops a pending request; cancelling a pending sign-in closes the link.
     void cancel(RequestId request);
+    // Closes the link from this side: no pending request answers, every connection ends without
+    // a word (its handlers do not run), and the next sign-in opens a new link.
+    void signOut();
 
     bool isSignedIn() const { return m_signedIn; }
     QString userId() const { return m_userId; }
+    // Why the link ended the last time it was lost.
+    ServiceTransport::Loss lastLoss() const { return m_lastLoss; }
+    // The error a request fails with when the link is lost under it.
+    static QString connectionLost() { return QStringLiteral("connection lost"); }
+
+Q_SIGNALS:
+    // The link was lost (not after signOut() or a cancelled sign-in); the connections and the
+    // pending requests hear it right after.
+    void linkLost();
 
 private:
     friend class RoomConnection;
@@ -94,6 +106,7 @@ private:
     Link m_link = Link::Closed;
     QList<QByteArray> m_unsent; // frames asked for while the link opens
     bool m_signedIn = false;
+    ServiceTransport::Loss m_lastLoss = ServiceTransport::Loss::Dropped;
     RequestId m_signInRequest = 0;
     QString m_userId;
     RequestId m_lastRequest = 0;

@@ -9,6 +9,12 @@
 class ServiceTransport
 {
 public:
+    // Why the link ended, as far as this side can tell.
+    enum class Loss
+    {
+        Dropped,    // the link broke, or the service closed it
+        FrameTooBig // the service sent a frame above what this side takes
+    };
     struct Events
     {
         std::function<void()> opened;
@@ -23,4 +29,6 @@ public:
     virtual void sendFrame(const QByteArray& frame) = 0;
     // Closes the link from this side; no event follows.
     virtual void close() = 0;
+    // Why the link ended when `lost` was last called.
+    virtual Loss lastLoss() const { return Loss::Dropped; }
 };

@@ -15,6 +15,7 @@
 #include "UIcontrols/ChatControl.h"
 #include "net/LobbyData.h"
 #include "net/OnlineGameData.h"
+#include "net/OnlineSession.h"
 #include "platform/RoomConnection.h"
 #include "platform/ServiceClient.h"
 #include "platform/ServiceDefaults.h"
@@ -101,6 +102,8 @@ protected:
         client = std::make_unique<ServiceClient>(std::make_unique<WebSocketTransport>(
             QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))));
         Kavo::setServiceClient(client.get());
+        session = std::make_unique<OnlineSession>(client.get(), &Settings::onlinePrefs());
+        OnlineSession::setCurrent(session.get());
         Settings::setPlayerName(QStringLiteral("ann"));
     }
     void TearDown() override
@@ -111,6 +114,7 @@ protected:
         ScreenFixture::TearDown();
         ScrGame::setClock(nullptr);
         Kavo::setServiceClient(nullptr);
+        session.reset();
         client.reset();
         stopService();
     }
@@ -132,12 +136,13 @@ protected:
     QProcess rooms;
     quint16 port = 0;
     std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<OnlineSession> session;
     std::unique_ptr<Player> bob;
 };
 
 } // namespace
 
-TEST_F(OnlineEndToEnd, TwoPlayersMeetPlayTurnsAndTheServiceGoingAwayEndsInConnectionError)
+TEST_F(OnlineEndToEnd, TwoPlayersMeetPlayTurnsAndTheServiceGoingAwayShowsReconnecting)
 {
     bob = std::make_unique<Player>(port, QStringLiteral("bob"));
     ASSERT_EQ(bob->id, QStringLiteral("bob"));
@@ -193,12 +198,12 @@ TEST_F(OnlineEndToEnd, TwoPlayersMeetPlayTurnsAndTheServiceGoingAwayEndsInConnec
     ASSERT_TRUE(waitFor(
         [&] { return screen->chatControl()->messages().contains("Bob: well played"); }, WaitMs));
 
-    // The service goes away: the game screen says so and stays so, and takes no more turns.
+    // The service goes away: the game screen says that it reconnects, whatever tab is chosen,
+    // and takes no more turns meanwhile.
     stopService();
-    ASSERT_TRUE(
-        waitFor([&] { return screen->state() == QLatin1String("connection_error"); }, WaitMs));
+    ASSERT_TRUE(waitFor([&] { return screen->reconnecting(); }, WaitMs));
     screen->mainTabs()->setCurrentState(QStringLiteral("info"));
-    EXPECT_EQ(screen->state(), QStringLiteral("connection_error"));
+    EXPECT_TRUE(screen->reconnecting());
     g_now += 1000;
     EXPECT_FALSE(bar->endTurn());
 }

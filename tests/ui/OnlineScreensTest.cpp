@@ -17,6 +17,7 @@
 #include "net/LobbyData.h"
 #include "net/OnlineGameData.h"
 #include "net/OnlineGameInfo.h"
+#include "net/OnlineSession.h"
 
 #include <QRegularExpression>
 
@@ -44,6 +45,10 @@ protected:
         // Bob signs in first: the app's link, opened at its sign-in, is the dispatcher's link 1.
         client = std::make_unique<ServiceClient>(net->dispatcher.newTransport());
         Kavo::setServiceClient(client.get());
+        session = std::make_unique<OnlineSession>(client.get(), &Settings::onlinePrefs());
+        OnlineSession::setCurrent(session.get());
+        // The session's pauses wait until the test lets them end.
+        session->setWaiter([this](int, std::function<void()> then) { waits.push_back(then); });
         Settings::setPlayerName(QStringLiteral("ann"));
         bob = net->user(QStringLiteral("bob"));
         bob->enter(rooms_test::hall(), QStringLiteral("hall"), lang(QStringLiteral("de_DE")));
@@ -58,6 +63,7 @@ protected:
         ScreenFixture::TearDown();
         ScrGame::setClock(nullptr);
         Kavo::setServiceClient(nullptr);
+        session.reset();
         client.reset();
         net.reset();
     }
@@ -101,6 +107,8 @@ protected:
 
     std::unique_ptr<Net> net;
     std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<OnlineSession> session;
+    std::vector<std::function<void()>> waits;
     std::unique_ptr<User> bob;
 };
 
@@ -391,19 +399,43 @@ TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
     settle();
     auto* screen = current<ScrGame>();
     ASSERT_TRUE(screen);
+    // The player has ended his turn when the link drops: the reconnecting panel stands above the
+    // wait panel, and no turn ends while it shows, whatever tab is chosen.
+    auto* bar = screen->findChild<GameBottomBar*>();
+    ASSERT_TRUE(bar->endTurn());
+    ASSERT_TRUE(screen->waitPanelVisible());
     net->dispatcher.cut(kAppLink);
     settle();
-    EXPECT_EQ(screen->state(), QStringLiteral("connection_error"));
+    EXPECT_TRUE(screen->reconnecting());
+    EXPECT_EQ(session->status(), OnlineSession::Status::Reconnecting);
     EXPECT_FALSE(screen->canEndTurn());
+    auto* panel = screen->findChild<QQuickItem*>(QStringLiteral("reconnectPanel"));
+    auto* waitPanel = screen->findChild<QQuickItem*>(QStringLiteral("onlineWaitPanel"));
+    ASSERT_TRUE(panel && waitPanel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(waitPanel->isVisible());
+    // It stands above every panel of the screen and takes the presses.
+    const QList<QQuickItem*> layers = screen->childItems();
+    EXPECT_EQ(layers.indexOf(panel), layers.size() - 1);
+    EXPECT_EQ(screen->childAt(screen->width() / 2, 10), panel);
+    screen->hideWaitPanel();
     screen->mainTabs()->setCurrentState(QStringLiteral("info"));
-    EXPECT_EQ(screen->state(), QStringLiteral("connection_error"));
-    auto* bar = screen->findChild<GameBottomBar*>();
+    EXPECT_TRUE(screen->reconnecting());
     EXPECT_FALSE(bar->endTurn());
 
-    // Leaving shows the replay of the years played, and the room is gone.
+    // Leaving shows the replay of the years played, the room is gone and no try follows.
     screen->leave();
     EXPECT_EQ(view->curScreen()->objectName(), QStringLiteral("ScrHistory"));
     EXPECT_EQ(Kavo::game_connection(), nullptr);
+    EXPECT_EQ(session->status(), OnlineSession::Status::Offline);
+    const int links = net->dispatcher.linkCount();
+    ASSERT_FALSE(waits.empty());
+    for (const auto& w : std::exchange(waits, {}))
+        w(); // every pause ends, the first try's included
+    settle();
+    EXPECT_TRUE(net->dispatcher.queue().isEmpty());
+    EXPECT_EQ(net->dispatcher.linkCount(), links);
+    EXPECT_EQ(session->status(), OnlineSession::Status::Offline);
 }
 
 TEST_F(OnlineScreens, LateAnswersAfterTheScreenWentAreDropped)
@@ -460,7 +492,7 @@ TEST_F(OnlineScreens, APlayerWhoDroppedRejoinsWithHisCountry)
     // he was in, which hands him his country back.
     net->dispatcher.cut(kAppLink);
     settle();
-    ASSERT_EQ(current<ScrGame>()->state(), QStringLiteral("connection_error"));
+    ASSERT_TRUE(current<ScrGame>()->reconnecting());
     view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
     settle();
     ScrOnlineHall* lobbyScreen = openLobby();
@@ -515,9 +547,48 @@ TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
     // Without a service to sign in to, the lobby says so and stays on its screen.
     view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
     settle();
-    Kavo::setServiceClient(nullptr);
+    session = std::make_unique<OnlineSession>(nullptr, &Settings::onlinePrefs());
+    OnlineSession::setCurrent(session.get());
     view->openScreenFile("Screens/ScrOnlineHall.qml");
     settle();
     ASSERT_TRUE(current<ScrOnlineHall>());
     EXPECT_EQ(current<ScrOnlineHall>()->state(), QStringLiteral("connection_error"));
+}
+
+TEST_F(OnlineScreens, AfterARestartOfTheAppTheLobbyOffersToResumeTheGame)
+{
+    ASSERT_TRUE(openLobby());
+    EXPECT_EQ(current<ScrOnlineHall>()->resumeGameId(), QString());
+    newWorld();
+    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    settle();
+    const QString id = Kavo::game()->onlineID();
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
+    qobject_cast<ScrOnlineCountrySelect*>(view->curScreen())->Play();
+    settle();
+    ASSERT_TRUE(current<ScrGame>());
+    const int mine = Kavo::game()->curCountry()->ID();
+    const int year = Kavo::game()->curYear();
+
+    // The app goes away with its link; a new run has a new client and session on the same store.
+    net->dispatcher.cut(kAppLink);
+    view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+    settle();
+    session.reset();
+    client = std::make_unique<ServiceClient>(net->dispatcher.newTransport());
+    Kavo::setServiceClient(client.get());
+    session = std::make_unique<OnlineSession>(client.get(), &Settings::onlinePrefs());
+    OnlineSession::setCurrent(session.get());
+
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    ASSERT_EQ(lobbyScreen->state(), QStringLiteral("normal"));
+    EXPECT_EQ(lobbyScreen->resumeGameId(), id);
+    lobbyScreen->resumeGame();
+    settle();
+    auto* screen = current<ScrGame>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Kavo::game()->curCountry()->ID(), mine);
+    EXPECT_EQ(Kavo::game()->curYear(), year);
+    EXPECT_TRUE(screen->canEndTurn());
 }

@@ -17,6 +17,7 @@
 #include "Settings.h"
 #include "UIcontrols/LangChanger.h"
 #include "UiFixture.h"
+#include "net/OnlineSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,6 +81,8 @@ protected:
         net = std::make_unique<Net>();
         client = std::make_unique<ServiceClient>(net->dispatcher.newTransport());
         Kavo::setServiceClient(client.get());
+        session = std::make_unique<OnlineSession>(client.get(), &Settings::onlinePrefs());
+        OnlineSession::setCurrent(session.get());
         Settings::setPlayerName(QStringLiteral("Ysolde"));
         bob = net->user(QStringLiteral("Brannoc"));
         bob->enter(hall(), QStringLiteral("hall"), lang(QStringLiteral("de_DE")));
@@ -99,6 +102,7 @@ protected:
         engine.reset();
         ScrGame::setClock(nullptr);
         Kavo::setServiceClient(nullptr);
+        session.reset();
         client.reset();
         net.reset();
         UiFixture::TearDown();
@@ -197,6 +201,7 @@ protected:
     KavoView* view = nullptr;
     std::unique_ptr<Net> net;
     std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<OnlineSession> session;
     std::unique_ptr<User> bob, cat;
 };
 

@@ -66,6 +66,10 @@ void WebSocketTransport::lose()
 {
     // The loss may come as an error and then as a disconnection: it is told once.
     const auto lost = m_events.lost;
+    // A frame above the cap makes the socket close with "too much data" from this side.
+    m_loss = m_socket && m_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData
+                 ? Loss::FrameTooBig
+                 : Loss::Dropped;
     close();
     if (lost)
         lost();

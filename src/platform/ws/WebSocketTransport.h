@@ -20,6 +20,7 @@ public:
     void open(Events events) override;
     void sendFrame(const QByteArray& frame) override;
     void close() override;
+    Loss lastLoss() const override { return m_loss; }
 
 private:
     void lose();
@@ -29,4 +30,5 @@ private:
     QWebSocket* m_socket = nullptr;
     Events m_events;
     bool m_open = false;
+    Loss m_loss = Loss::Dropped;
 };
