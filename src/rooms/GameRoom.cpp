@@ -172,10 +172,11 @@ void GameRoom::left(const Member& member, Leaving how)
         return;
     }
     if (m_started && seat->country) {
-        // He keeps his country, played by the computer until he comes back.
+        // He keeps his country, played by the computer until he comes back; a year he had
+        // ended before leaving is still played with his moves.
         seat->member.id = 0;
-        seat->done = false;
         handOverToComputer(*seat);
+        seat->done = false;
     } else {
         m_seats.erase(m_seats.begin() + (seat - m_seats.data()));
     }

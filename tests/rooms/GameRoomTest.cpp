@@ -465,12 +465,14 @@ TEST(GameRoom, HowALinkEndsDecidesWhenTheComputerTakesTheCountry)
         QString othersHear;
         std::set<int> computerAtOnce;
         bool yearGoesOnWhenTheOthersAreDone;
+        std::set<int> computerAfterTheYear;
     };
+    // A year the player ended before going is played with his moves, however he went.
     const std::vector<Case> cases = {
-        {"leaves, not done", true, false, "exit", {2}, true},
-        {"leaves after done", true, true, "exit", {2}, true},
-        {"drops, not done", false, false, "away", {}, false},
-        {"drops after done", false, true, "away", {}, true},
+        {"leaves, not done", true, false, "exit", {2}, true, {2}},
+        {"leaves after done", true, true, "exit", {}, true, {2}},
+        {"drops, not done", false, false, "away", {}, false, {}},
+        {"drops after done", false, true, "away", {}, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -494,6 +496,7 @@ TEST(GameRoom, HowALinkEndsDecidesWhenTheComputerTakesTheCountry)
         g.ann->send(Room1, QStringLiteral("done"));
         g.cat->send(Room1, QStringLiteral("done"));
         EXPECT_EQ(g.resolver().resolved, c.yearGoesOnWhenTheOthersAreDone ? 1 : 0);
+        EXPECT_EQ(g.resolver().away, c.computerAfterTheYear);
     }
 }
 
