@@ -3,6 +3,7 @@
 #include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/World.h"
 #include "RoomsTestSupport.h"
+#include "rooms/SqliteRoomStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,13 @@ TEST(RoomState, ARestartedServiceGoesOnWithItsGames)
         year = lastTurn(*ann).first;
         EXPECT_EQ(lastTurn(*bob).first, year);
         ASSERT_GE(year, 4);
-        ASSERT_EQ(QDir(data.path()).entryList({"game-*.json"}, QDir::Files).size(), 1);
+        std::vector<StoredRoom> kept;
+        SqliteRoomStore store(data.path());
+        ASSERT_EQ(store.open(), QString());
+        ASSERT_EQ(store.loadAll(kept), QString());
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept[0].id, QStringLiteral("tor_7"));
+        EXPECT_EQ(kept[0].year, year);
         // The service ends here, with its links.
     }
     QFile junk(QDir(data.path()).filePath(QStringLiteral("game-7a7a.json")));
