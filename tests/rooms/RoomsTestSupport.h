@@ -37,6 +37,13 @@ inline int& warnings()
     return n;
 }
 
+// The text of the service's last warning.
+inline QString& lastWarning()
+{
+    static QString text;
+    return text;
+}
+
 struct Received
 {
     QString type;
