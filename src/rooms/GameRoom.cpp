@@ -186,6 +186,9 @@ void GameRoom::message(const Member& from, const QString& type, const QVariantLi
         if (!m_started || m_over || !playing(*seat) || seat->done)
             return;
         seat->done = true;
+        m_resolver->setDone(seat->country);
+        // Kept before anyone hears of it: his year's moves survive a restart.
+        m_host.gameAdvanced(m_id);
         toAll(QStringLiteral("pldone"), {from.userId});
         maybeNextTurn();
     } else if (type == QLatin1String("forceturn")) {
@@ -283,6 +286,7 @@ QJsonObject GameRoom::state() const
             seats.append(QJsonObject{{"nick", s.nick},
                                      {"deviceId", s.deviceId},
                                      {"country", s.country},
+                                     {"done", s.done},
                                      {"lost", s.lost}});
     QJsonObject entry;
     if (const auto room = m_host.directory().room(m_id))
@@ -324,13 +328,18 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
         const int country = s.value(QLatin1String("country")).toInt();
         if (country < 1 || country > countries)
             return nullptr;
+        const bool done = s.value(QLatin1String("done")).toBool();
         room->m_seats.push_back(Seat{{},
                                      s.value(QLatin1String("nick")).toString(),
                                      s.value(QLatin1String("deviceId")).toString(),
                                      country,
-                                     false,
+                                     done,
                                      s.value(QLatin1String("lost")).toBool()});
         room->m_resolver->setPlayerPresent(country, false);
+        // A player who had ended his year keeps his moves for it: the computer plays his
+        // country only from the next year on.
+        if (done)
+            room->m_resolver->setDone(country);
     }
     if (room->m_seats.empty())
         return nullptr;

@@ -30,7 +30,7 @@ public:
     // Whether a user holds a connection to that room, or to any game room.
     virtual bool isInRoom(const QString& userId, const QString& roomId) const = 0;
     virtual bool isInGameRoom(const QString& userId) const = 0;
-    // A game room resolved a year (its state is worth keeping), or its game is over.
+    // A game room's state is worth keeping (a year resolved, a player done), or its game is over.
     virtual void gameAdvanced(const QString& roomId) { (void)roomId; }
     virtual void gameOver(const QString& roomId) { (void)roomId; }
 };

@@ -365,3 +365,60 @@ TEST(RoomState, ARoomRemovedWhileTheStoreRefusesDoesNotComeBack)
     Net net(savingTo(data.path()), true);
     EXPECT_FALSE(net.service.room(kRoom));
 }
+
+namespace {
+
+// Fields of the economy line of the last "turn" a user got: money, soldiers, free scientists,
+// ships, citizens.
+QStringList economyOfLastTurn(User& u)
+{
+    QStringList out;
+    for (const Received& r : u.take(kRoom))
+        if (r.type == QLatin1String("turn"))
+            out = r.values.value(3).toString().split(QLatin1Char('|'));
+    return out;
+}
+
+} // namespace
+
+TEST(RoomState, APlayerDoneBeforeARestartKeepsHisYearsMoves)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    QStringList before;
+    int year = 0;
+    {
+        Net net(savingTo(data.path()), true);
+        auto ann = net.user(QStringLiteral("ann"));
+        auto bob = net.user(QStringLiteral("bob"));
+        startGame(net, *ann, *bob, 1);
+        bob->take(kRoom);
+        before = economyOfLastTurn(*ann);
+        ASSERT_EQ(before.size(), 5);
+        year =
+            net.service.room(kRoom) ? static_cast<GameRoom*>(net.service.room(kRoom))->year() : 0;
+        // Ann hires two scientists and leaves them free, ends her year, and the service stops.
+        ann->send(kRoom, QStringLiteral("buysc"), {qint32(2)});
+        ann->send(kRoom, QStringLiteral("done"));
+        EXPECT_EQ(bob->types(kRoom), QStringList{"pldone"});
+    }
+    Net net(savingTo(data.path()), true);
+    auto* room = dynamic_cast<GameRoom*>(net.service.room(kRoom));
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->year(), year);
+
+    // Bob comes back and ends the year; Ann is still away.
+    auto bob = net.user(QStringLiteral("bob"));
+    ASSERT_TRUE(bob->joinOnly(kRoom, comingBack("B", 2)));
+    bob->send(kRoom, QStringLiteral("done"));
+    ASSERT_EQ(room->year(), year + 1) << "Ann, done, does not hold the year up";
+
+    auto ann = net.user(QStringLiteral("ann"));
+    ASSERT_TRUE(ann->joinOnly(kRoom, comingBack("A", 1)));
+    const QStringList after = economyOfLastTurn(*ann);
+    ASSERT_EQ(after.size(), 5);
+    // Her two scientists are there, still free: the computer, had it played her country, would
+    // have put them to work or dismissed them, and hired soldiers with the money.
+    EXPECT_EQ(after[2].toInt(), before[2].toInt() + 2);
+    EXPECT_EQ(after[1].toInt(), before[1].toInt());
+}
