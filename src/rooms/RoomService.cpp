@@ -174,7 +174,12 @@ void RoomService::takeUpOldFiles()
     if (names.isEmpty())
         return;
     std::vector<StoredRoom> stored;
-    m_store->loadAll(stored);
+    // Without knowing what the store holds, a file could be taken over a newer row: they wait.
+    if (const QString error = m_store->loadAll(stored); !error.isEmpty()) {
+        qCWarning(lcRooms, "%s: the files of old stay until it reads: %s",
+                  qPrintable(m_store->where()), qPrintable(error));
+        return;
+    }
     std::set<QString> known;
     for (const StoredRoom& r : stored)
         known.insert(r.id);

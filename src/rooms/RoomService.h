@@ -47,7 +47,6 @@ public:
     const RoomDirectory& tables() const { return *m_directory; }
     Room* room(const QString& id) const;
     int sessionCount() const { return int(m_sessions.size()); }
-    bool saving() const { return m_store != nullptr; }
     // Writes the store refused since its last good write.
     int failedWrites() const { return m_failedWrites; }
 
