@@ -47,6 +47,15 @@ QCborValue valueToCbor(const QVariant& v)
         return QCborValue(v.toBool());
     case QMetaType::QByteArray:
         return QCborValue(v.toByteArray());
+    case QMetaType::Double: {
+        // A number that went through JSON comes back as a double. A whole one in 32 bits is the
+        // integer it was, and goes out as one: the reader takes 32-bit integers only.
+        const double d = v.toDouble();
+        if (d >= std::numeric_limits<qint32>::min() && d <= std::numeric_limits<qint32>::max() &&
+            d == double(qint64(d)))
+            return QCborValue(qint64(d));
+        return QCborValue();
+    }
     default:
         return QCborValue(); // never sent: the senders check their values first
     }
@@ -93,9 +102,12 @@ std::optional<QVariantList> valuesFromCbor(const QCborValue& v)
 
 QCborMap tableToCbor(const QVariantMap& table)
 {
+    // A value the frames cannot carry is left out of its table: written as undefined it would
+    // make the reader refuse the whole table, and with it the whole frame.
     QCborMap m;
     for (auto it = table.begin(); it != table.end(); ++it)
-        m.insert(it.key(), valueToCbor(it.value()));
+        if (const QCborValue v = valueToCbor(it.value()); !v.isUndefined())
+            m.insert(it.key(), v);
     return m;
 }
 
@@ -283,20 +295,21 @@ std::optional<ToClient> decodeToClient(const QByteArray& bytes)
         if (conn && room)
             return Joined{*id, *conn, *room};
     } else if (kind == QLatin1String("listed") && n == 3 && a->at(2).isArray()) {
+        // A room that does not read is left out, not the listing: the player still sees every
+        // other game. Beyond the bound, the first rooms are kept.
         const QCborArray rooms = a->at(2).toArray();
-        if (rooms.size() > MaxListedRooms)
-            return std::nullopt;
         Listed out{*id, {}};
         for (const QCborValue& r : rooms) {
+            if (out.rooms.size() >= MaxListedRooms)
+                break;
             if (!r.isArray() || r.toArray().size() != 3)
-                return std::nullopt;
+                continue;
             const QCborArray e = r.toArray();
             auto room = readName(e.at(0));
             auto data = tableFromCbor(e.at(1));
             auto users = readId(e.at(2));
-            if (!room || !data || !users)
-                return std::nullopt;
-            out.rooms.append(RoomListing{*room, *data, *users});
+            if (room && data && users)
+                out.rooms.append(RoomListing{*room, *data, *users});
         }
         return out;
     } else if (kind == QLatin1String("failed") && n == 3) {

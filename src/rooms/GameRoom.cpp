@@ -259,6 +259,9 @@ void GameRoom::message(const Member& from, const QString& type, const QVariantLi
         if (!m_started || m_over || !playing(*seat) || seat->done)
             return;
         seat->done = true;
+        m_resolver->setDone(seat->country);
+        // Kept before anyone hears of it: his year's moves survive a restart.
+        m_host.gameAdvanced(m_id);
         toAll(QStringLiteral("pldone"), {from.userId});
         maybeNextTurn();
     } else if (type == QLatin1String("forceturn")) {
@@ -356,6 +359,7 @@ QJsonObject GameRoom::state() const
             seats.append(QJsonObject{{"nick", s.nick},
                                      {"deviceId", s.deviceId},
                                      {"country", s.country},
+                                     {"done", s.done},
                                      {"lost", s.lost}});
     QJsonObject entry;
     if (const auto room = m_host.directory().room(m_id))
@@ -397,17 +401,21 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
         const int country = s.value(QLatin1String("country")).toInt();
         if (country < 1 || country > countries)
             return nullptr;
+        const bool done = s.value(QLatin1String("done")).toBool();
         room->m_seats.push_back(Seat{{},
                                      s.value(QLatin1String("nick")).toString(),
                                      s.value(QLatin1String("deviceId")).toString(),
                                      country,
-                                     false,
+                                     done,
                                      s.value(QLatin1String("lost")).toBool()});
         // Every player is away, his app coming back by itself: the grace counts from the
-        // service's start, and until it ends the year waits for him.
+        // service's start, and until it ends the year waits for him. A player who had ended his
+        // year keeps his moves for it.
         if (!room->m_seats.back().lost)
             room->m_seats.back().awaySince = host.now();
         room->m_resolver->setPlayerPresent(country, true);
+        if (done)
+            room->m_resolver->setDone(country);
     }
     if (room->m_seats.empty())
         return nullptr;

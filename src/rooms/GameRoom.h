@@ -35,9 +35,9 @@ public:
     // The country a user plays, 0 for none.
     int countryOf(const QString& userId) const;
 
-    // A started game's room as it stands (its players all away once taken up again), and a room
-    // taken up from it by a restarted service; null when the state does not read or its game does
-    // not load.
+    // A started game's room as it stands (its players all away once taken up again, those who had
+    // ended their year still done), and a room taken up from it by a restarted service; null when
+    // the state does not read or its game does not load.
     QJsonObject state() const;
     static std::unique_ptr<GameRoom> restore(RoomHost& host, const QJsonObject& state,
                                              std::unique_ptr<TurnResolver> resolver);

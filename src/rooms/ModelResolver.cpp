@@ -5,6 +5,10 @@
 #include "GameLogic/World.h"
 #include "rooms/RoomGame.h"
 
+#include <QJsonArray>
+
+#include <cmath>
+#include <limits>
 #include <random>
 
 ModelResolver::ModelResolver() = default;
@@ -17,6 +21,7 @@ TurnResolver::Year ModelResolver::begin(const QByteArray& map, int countries, in
     if (!world)
         return Year{0, {}, {}, 0, true}; // the room checked the map; nothing to play otherwise
     m_game = std::make_unique<RoomGame>(std::move(world), std::random_device{}());
+    m_done.clear();
     // The room gives the first players the first countries, in order.
     QStringList rulers;
     for (std::size_t i = 0; i < playerCountries.size(); ++i)
@@ -39,11 +44,21 @@ void ModelResolver::setPlayerPresent(int country, bool present)
         m_away.insert(country);
 }
 
+void ModelResolver::setDone(int country)
+{
+    m_done.insert(country);
+}
+
 TurnResolver::Year ModelResolver::resolveYear()
 {
     if (!m_game)
         return Year{0, {}, {}, 0, true};
-    m_game->resolve(m_away);
+    std::set<int> played;
+    for (int c : m_away)
+        if (!m_done.count(c))
+            played.insert(c);
+    m_done.clear();
+    m_game->resolve(played);
     return year();
 }
 
@@ -67,7 +82,16 @@ TurnResolver::Year ModelResolver::year()
 
 QJsonObject ModelResolver::state()
 {
-    return m_game ? QJsonObject{{"record", m_game->save().exportData()}} : QJsonObject();
+    if (!m_game)
+        return {};
+    // The decisions that wait for their country's turn in this year, in the order they came.
+    QJsonArray pending;
+    for (const auto& [country, decisions] : m_game->pending())
+        for (const auto& [type, values] : decisions)
+            pending.append(QJsonObject{{"country", country},
+                                       {"type", RoomMessages::name(type)},
+                                       {"values", QJsonArray::fromVariantList(values)}});
+    return QJsonObject{{"record", m_game->save().exportData()}, {"pending", pending}};
 }
 
 bool ModelResolver::restore(const QJsonObject& state)
@@ -76,6 +100,25 @@ bool ModelResolver::restore(const QJsonObject& state)
     m_game = RoomGame::restore(record, std::random_device{}());
     if (!m_game)
         return false;
+    // Each decision is checked again as it was when it came; one that no longer passes is
+    // dropped, as it would have been then.
+    for (const QJsonValue& v : state.value(QLatin1String("pending")).toArray()) {
+        const QJsonObject d = v.toObject();
+        const auto type = RoomMessages::toRoom(d.value(QLatin1String("type")).toString());
+        QVariantList values;
+        for (const QJsonValue& x : d.value(QLatin1String("values")).toArray()) {
+            const double n = x.toDouble(0.5);
+            if (x.isString())
+                values.append(x.toString());
+            else if (n >= std::numeric_limits<qint32>::min() &&
+                     n <= std::numeric_limits<qint32>::max() && n == std::trunc(n))
+                values.append(qint32(n));
+            else
+                values.append(QVariant()); // refused by the check below
+        }
+        if (type)
+            m_game->decide(d.value(QLatin1String("country")).toInt(), *type, values);
+    }
     m_away = m_game->playerCountries();
     // What each returning player is shown: his country as it stands.
     takeTurns();

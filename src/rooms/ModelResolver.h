@@ -18,6 +18,7 @@ public:
                const std::vector<int>& playerCountries) override;
     bool apply(int country, const QString& type, const QVariantList& values) override;
     void setPlayerPresent(int country, bool present) override;
+    void setDone(int country) override;
     Year resolveYear() override;
     QVariantList currentTurn(int country) const override;
     QJsonObject state() override;
@@ -30,5 +31,6 @@ private:
 
     std::unique_ptr<RoomGame> m_game;
     std::set<int> m_away;
+    std::set<int> m_done; // in the year being played
     std::map<int, QVariantList> m_turns;
 };

@@ -42,7 +42,7 @@ public:
     // claim that matched no seat: a device cannot try its way into someone else's country.
     virtual bool mayClaimSeat(const Member& member) = 0;
     virtual void claimFailed(const Member& member) = 0;
-    // A game room resolved a year (its state is worth keeping), or its game is over.
+    // A game room's state is worth keeping (a year resolved, a player done), or its game is over.
     virtual void gameAdvanced(const QString& roomId) { (void)roomId; }
     virtual void gameOver(const QString& roomId) { (void)roomId; }
 };

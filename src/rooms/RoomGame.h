@@ -42,6 +42,9 @@ public:
     int start(const QStringList& rulers);
     // The countries that belong to players.
     const std::set<int>& playerCountries() const { return m_players; }
+    using Decisions = std::vector<std::pair<RoomMessage, QVariantList>>;
+    // The decisions waiting for their country's turn in this year.
+    const std::map<int, Decisions>& pending() const { return m_pending; }
 
     // A decision of the player of the country, checked for its values' kinds and ranges; it waits
     // for the country's turn. Answers false, keeping nothing, when it cannot be a decision of that
@@ -78,7 +81,7 @@ private:
     bool m_ended = false;
     std::set<int> m_players;
     std::set<int> m_reportedFallen;
-    std::map<int, std::vector<std::pair<RoomMessage, QVariantList>>> m_pending;
+    std::map<int, Decisions> m_pending;
     // Entries made for each player's country (or for everybody) since its last turn message.
     std::map<int, TorEventList> m_news;
 };

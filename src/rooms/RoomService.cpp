@@ -5,6 +5,7 @@
 #include "rooms/MemoryDirectory.h"
 #include "rooms/ModelResolver.h"
 #include "rooms/RoomLog.h"
+#include "rooms/SqliteRoomStore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcRooms, "torvane.rooms", QtInfoMsg)
 
@@ -23,6 +26,31 @@ constexpr int MaxListing = 100;
 const QString HallId = QString::fromLatin1(ServiceDefaults::HallId);
 const QString HallType = QString::fromLatin1(ServiceDefaults::HallType);
 const QString GameType = QString::fromLatin1(ServiceDefaults::GameType);
+
+// A room's listing data as its saved state gives it back: JSON keeps no integers, so a whole
+// number in 32 bits is the integer it was; what a table cannot hold is left out.
+QVariantMap tableFromJson(const QJsonObject& o)
+{
+    QVariantMap out;
+    for (auto it = o.begin(); it != o.end() && out.size() < ServiceFrame::MaxTableEntries; ++it) {
+        if (it.key().size() > ServiceFrame::MaxKeyLength)
+            continue;
+        const QJsonValue v = it.value();
+        if (v.isString() && v.toString().size() <= ServiceFrame::MaxTableText) {
+            out.insert(it.key(), v.toString());
+        } else if (v.isBool()) {
+            out.insert(it.key(), v.toBool());
+        } else if (v.isDouble()) {
+            const double d = v.toDouble();
+            if (d >= std::numeric_limits<qint32>::min() &&
+                d <= std::numeric_limits<qint32>::max() && d == std::trunc(d))
+                out.insert(it.key(), qint32(d));
+        }
+    }
+    return out;
+}
+
+const QVariantList NotSaved{QStringLiteral("notsaved")};
 
 // Counts the frames being handled, so that connections found too slow are closed only once the
 // outermost one is done (a room may be in the middle of telling its members).
@@ -36,9 +64,9 @@ struct Depth
 } // namespace
 
 RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory resolvers,
-                         std::unique_ptr<RoomDirectory> directory)
+                         std::unique_ptr<RoomDirectory> directory, std::unique_ptr<RoomStore> store)
     : m_settings(std::move(settings)), m_clock(std::move(clock)), m_resolvers(std::move(resolvers)),
-      m_directory(std::move(directory))
+      m_directory(std::move(directory)), m_store(std::move(store))
 {
     if (!m_clock) {
         auto timer = std::make_shared<QElapsedTimer>();
@@ -49,6 +77,14 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
         m_resolvers = [] { return std::make_unique<ModelResolver>(); };
     if (!m_directory)
         m_directory = std::make_unique<MemoryDirectory>();
+    if (!m_store && !m_settings.dataDir.isEmpty()) {
+        auto store = std::make_unique<SqliteRoomStore>(m_settings.dataDir);
+        if (const QString error = store->open(); error.isEmpty())
+            m_store = std::move(store);
+        else
+            qCWarning(lcRooms, "%s cannot keep the rooms: %s; nothing will be saved",
+                      qPrintable(store->where()), qPrintable(error));
+    }
     RoomHost& host = *this;
     auto hall = std::make_unique<HallRoom>(host, HallId);
     m_hall = hall.get();
@@ -57,71 +93,195 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
     takeUpGames();
 }
 
-QString RoomService::stateFile(const QString& roomId) const
+QString RoomService::oldStateFile(const QString& roomId) const
 {
     return QDir(m_settings.dataDir)
         .filePath(QStringLiteral("game-%1.json").arg(QString::fromLatin1(roomId.toUtf8().toHex())));
 }
 
+QString RoomService::commit(const std::vector<StoredRoom>& saves, const QString& what)
+{
+    const QStringList removals(m_unremoved.begin(), m_unremoved.end());
+    const QString error = m_store->write(saves, removals);
+    if (error.isEmpty()) {
+        for (const QString& id : removals)
+            m_unremoved.erase(id);
+        for (const StoredRoom& r : saves)
+            m_unsaved.erase(r.id);
+        if (m_failedWrites > 0)
+            qCInfo(lcRooms, "%s: writing again, after %d failed writes",
+                   qPrintable(m_store->where()), m_failedWrites);
+        m_failedWrites = 0;
+        return {};
+    }
+    // One line for a run of failures, which a full or read-only device brings by the hundred.
+    if (m_failedWrites++ == 0)
+        qCWarning(lcRooms,
+                  "%s: %s failed: %s; the rooms keep what was saved before, and further failures "
+                  "are counted until a write succeeds",
+                  qPrintable(m_store->where()), qPrintable(what), qPrintable(error));
+    return error;
+}
+
+void RoomService::tellNotSaved(const QString& roomId, int onlyMember)
+{
+    // A copy: telling a slow reader may mark its session to be closed.
+    const QHash<int, MemberRef> members = m_members;
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        if (onlyMember && it.key() != onlyMember)
+            continue;
+        const auto c = it->session->connections.find(it->connection);
+        if (c != it->session->connections.end() && c->second.roomId == roomId)
+            reply(*it->session,
+                  ServiceFrame::Deliver{it->connection, QStringLiteral("notice"), NotSaved});
+    }
+}
+
 void RoomService::gameAdvanced(const QString& roomId)
 {
     auto* r = dynamic_cast<GameRoom*>(room(roomId));
-    if (m_settings.dataDir.isEmpty() || !r)
+    if (!m_store || !r)
         return;
     const QJsonObject state = r->state();
     if (state.value(QLatin1String("game")).toObject().isEmpty())
         return; // a game with nothing worth keeping
-    QSaveFile f(stateFile(roomId));
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(QJsonDocument(state).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
-        qCWarning(lcRooms, "game %s: its state could not be written: %s", qPrintable(roomId),
-                  qPrintable(f.errorString()));
+    // A room made again under the id of one removed is saved, not forgotten.
+    m_unremoved.erase(roomId);
+    const QString error =
+        commit({{roomId, QJsonDocument(state).toJson(QJsonDocument::Compact), r->year()}},
+               QStringLiteral("saving game %1 in year %2").arg(roomId).arg(r->year()));
+    // Its players learn once that the game they play may not survive a restart.
+    if (!error.isEmpty() && m_unsaved.insert(roomId).second)
+        tellNotSaved(roomId);
 }
 
 void RoomService::gameOver(const QString& roomId)
 {
-    if (!m_settings.dataDir.isEmpty())
-        QFile::remove(stateFile(roomId));
+    m_unsaved.erase(roomId);
+    if (!m_store)
+        return;
+    // Owed until a write succeeds: a game that is over must not come back with a restart.
+    m_unremoved.insert(roomId);
+    commit({}, QStringLiteral("removing game %1").arg(roomId));
+}
+
+void RoomService::takeUpOldFiles()
+{
+    // The service of old kept a file a room. Each is taken into the store once, then removed; a
+    // file that does not read is renamed aside. Nothing is lost either way.
+    const QDir dir(m_settings.dataDir);
+    const QStringList names = dir.entryList({QStringLiteral("game-*.json")}, QDir::Files);
+    if (names.isEmpty())
+        return;
+    std::vector<StoredRoom> stored;
+    // Without knowing what the store holds, a file could be taken over a newer row: they wait.
+    if (const QString error = m_store->loadAll(stored); !error.isEmpty()) {
+        qCWarning(lcRooms, "%s: the files of old stay until it reads: %s",
+                  qPrintable(m_store->where()), qPrintable(error));
+        return;
+    }
+    std::set<QString> known;
+    for (const StoredRoom& r : stored)
+        known.insert(r.id);
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        QJsonObject state;
+        if (f.open(QIODevice::ReadOnly) && f.size() <= 64 * 1024 * 1024)
+            state = QJsonDocument::fromJson(f.readAll()).object();
+        f.close();
+        const QString id = state.value(QLatin1String("id")).toString();
+        // The file must be the room's own: the id it holds names this file.
+        QString aside;
+        if (id.isEmpty() || oldStateFile(id) != path) {
+            aside = path + QStringLiteral(".damaged-") + stamp;
+        } else if (known.count(id)) {
+            aside = path + QStringLiteral(".taken-up-") + stamp; // the store has it already
+        } else {
+            const QString error =
+                m_store->save({id, QJsonDocument(state).toJson(QJsonDocument::Compact),
+                               state.value(QLatin1String("year")).toInt()});
+            if (!error.isEmpty()) {
+                qCWarning(lcRooms, "%s could not be taken into %s, and stays: %s", qPrintable(name),
+                          qPrintable(m_store->where()), qPrintable(error));
+                continue;
+            }
+            known.insert(id);
+            if (QFile::remove(path))
+                qCInfo(lcRooms, "%s taken into %s", qPrintable(name), qPrintable(m_store->where()));
+            else
+                qCWarning(lcRooms, "%s taken into %s, but it could not be removed",
+                          qPrintable(name), qPrintable(m_store->where()));
+            continue;
+        }
+        if (QFile::rename(path, aside))
+            qCWarning(lcRooms, "%s %s: set aside as %s", qPrintable(name),
+                      known.count(id) ? "is in the store already" : "does not read as a room",
+                      qPrintable(QFileInfo(aside).fileName()));
+        else
+            qCWarning(lcRooms, "%s does not read as a room and could not be set aside",
+                      qPrintable(name));
+    }
 }
 
 void RoomService::takeUpGames()
 {
-    if (m_settings.dataDir.isEmpty())
+    if (!m_store)
         return;
-    const QDir dir(m_settings.dataDir);
-    for (const QString& name : dir.entryList({QStringLiteral("game-*.json")}, QDir::Files)) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        std::unique_ptr<GameRoom> r;
-        if (f.open(QIODevice::ReadOnly) && f.size() <= 64 * 1024 * 1024) {
-            const QJsonObject state = QJsonDocument::fromJson(f.readAll()).object();
-            RoomHost& host = *this;
-            r = GameRoom::restore(host, state, m_resolvers());
-            // The file must be the room's own: the id it holds names this file.
-            if (r && (stateFile(r->id()) != path || room(r->id())))
-                r.reset();
-            if (r) {
-                const QJsonObject entry = state.value(QLatin1String("entry")).toObject();
-                m_directory->putRoom(
-                    {r->id(), GameType, entry.value(QLatin1String("visible")).toBool(true),
-                     entry.value(QLatin1String("data")).toObject().toVariantMap(), 0});
-                qCInfo(lcRooms, "game %s: taken up again in year %d", qPrintable(r->id()),
-                       r->year());
-                m_rooms[r->id()] = std::move(r);
-                continue;
-            }
+    takeUpOldFiles();
+    std::vector<StoredRoom> stored;
+    if (const QString error = m_store->loadAll(stored); !error.isEmpty()) {
+        qCWarning(lcRooms, "%s: no game taken up: %s", qPrintable(m_store->where()),
+                  qPrintable(error));
+        return;
+    }
+    for (const StoredRoom& row : stored) {
+        const QJsonObject state = QJsonDocument::fromJson(row.state).object();
+        RoomHost& host = *this;
+        std::unique_ptr<GameRoom> r = GameRoom::restore(host, state, m_resolvers());
+        const char* why = nullptr;
+        if (!r)
+            why = "it does not read as a game room's state";
+        else if (r->id() != row.id)
+            why = "it names another room";
+        else if (room(r->id()))
+            why = "a room of that id runs already";
+        if (!why) {
+            const QJsonObject entry = state.value(QLatin1String("entry")).toObject();
+            QVariantMap data = tableFromJson(entry.value(QLatin1String("data")).toObject());
+            data.insert(QStringLiteral("year"), r->year());
+            m_directory->putRoom(
+                {r->id(), GameType, entry.value(QLatin1String("visible")).toBool(true), data, 0});
+            qCInfo(lcRooms, "game %s: taken up again in year %d", qPrintable(r->id()), r->year());
+            m_rooms[r->id()] = std::move(r);
+            continue;
         }
-        f.close();
-        // A state that does not read is set aside, never lost, and the service goes on without it.
-        const QString aside =
-            path + QStringLiteral(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
-        QFile::rename(path, aside);
-        qCWarning(lcRooms, "%s does not read as a game room's state: set aside as %s",
-                  qPrintable(name), qPrintable(QFileInfo(aside).fileName()));
+        // A state that does not take up is set aside, never lost, and the service goes on
+        // without it.
+        if (const QString error = m_store->setAside(row.id, QString::fromLatin1(why));
+            error.isEmpty())
+            qCWarning(lcRooms, "%s: room %s set aside as damaged: %s", qPrintable(m_store->where()),
+                      qPrintable(row.id), why);
+        else
+            qCWarning(lcRooms, "%s: room %s passed over, %s; it could not be set aside: %s",
+                      qPrintable(m_store->where()), qPrintable(row.id), why, qPrintable(error));
     }
 }
 
-RoomService::~RoomService() = default;
+RoomService::~RoomService()
+{
+    if (!m_store || m_unremoved.empty())
+        return;
+    commit({}, QStringLiteral("removing the games that are over"));
+    if (!m_unremoved.empty()) {
+        const QStringList ids(m_unremoved.begin(), m_unremoved.end());
+        qCWarning(lcRooms,
+                  "%s still holds %d rooms that are gone (%s): they come back at the next "
+                  "start",
+                  qPrintable(m_store->where()), int(ids.size()), qPrintable(ids.join(", ")));
+    }
+}
 
 Room* RoomService::room(const QString& id) const
 {
@@ -292,6 +452,8 @@ void RoomService::join(Session& s, qint32 request, Room* r, const QVariantMap& j
     m_members.insert(member, {&s, connection});
     reply(s, ServiceFrame::Joined{request, connection, r->id()});
     r->entered({member, s.userId}, joinData);
+    if (m_unsaved.count(r->id()))
+        tellNotSaved(r->id(), member);
     if (r->kind() == RoomMessages::Room::Game)
         m_hall->setInGame(s.userId, isInGameRoom(s.userId));
     updateEntry(r);
@@ -525,6 +687,18 @@ void RoomService::sweep()
             r->sweep();
     }
     finishClosing();
+    // What the store refused is tried again now and then, so that a device that has room again
+    // holds the games before their next year comes.
+    if (m_store && (!m_unsaved.empty() || !m_unremoved.empty()) &&
+        t - m_lastRetry >= m_settings.storeRetryMs) {
+        m_lastRetry = t;
+        std::vector<StoredRoom> saves;
+        for (const QString& id : m_unsaved)
+            if (auto* r = dynamic_cast<GameRoom*>(room(id)))
+                saves.push_back(
+                    {id, QJsonDocument(r->state()).toJson(QJsonDocument::Compact), r->year()});
+        commit(saves, QStringLiteral("writing what was refused before"));
+    }
     for (auto it = m_rooms.begin(); it != m_rooms.end();) {
         Room* r = it->second.get();
         if (r != m_hall && r->memberCount() == 0 && r->emptySince() >= 0 &&

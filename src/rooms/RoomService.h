@@ -3,6 +3,7 @@
 #include "platform/ServiceFrame.h"
 #include "rooms/Room.h"
 #include "rooms/RoomDirectory.h"
+#include "rooms/RoomStore.h"
 #include "rooms/RoomsSettings.h"
 #include "rooms/TurnResolver.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class HallRoom;
@@ -26,9 +28,11 @@ public:
     using ResolverFactory = std::function<std::unique_ptr<TurnResolver>()>;
 
     // Without a clock the service reads a monotonic one; without a factory the game rooms use the
-    // game's own rules.
+    // game's own rules. The rooms' state goes to the store given, opened already; without one, to
+    // the store in the settings' data folder, and nowhere when there is none.
     explicit RoomService(RoomsSettings settings, Clock clock = {}, ResolverFactory resolvers = {},
-                         std::unique_ptr<RoomDirectory> directory = {});
+                         std::unique_ptr<RoomDirectory> directory = {},
+                         std::unique_ptr<RoomStore> store = {});
     ~RoomService() override;
 
     void peerOpened(PeerLink* link) override;
@@ -37,14 +41,17 @@ public:
     void peerAlive(PeerLink* link) override;
 
     // What waits on the clock, run every second: closes the links that have been silent too
-    // long (as dropped), lets the rooms hand on the seats of players away past their grace, and
-    // drops the game rooms that have been empty for the grace period.
+    // long (as dropped), lets the rooms hand on the seats of players away past their grace, drops
+    // the game rooms that have been empty for the grace period, and tries again to write what the
+    // store refused.
     void sweep();
 
     const RoomsSettings& settings() const override { return m_settings; }
     const RoomDirectory& tables() const { return *m_directory; }
     Room* room(const QString& id) const;
     int sessionCount() const { return int(m_sessions.size()); }
+    // Writes the store refused since its last good write.
+    int failedWrites() const { return m_failedWrites; }
 
 private:
     struct Connection
@@ -81,10 +88,15 @@ private:
     void claimFailed(const Member& member) override;
     void gameAdvanced(const QString& roomId) override;
     void gameOver(const QString& roomId) override;
-    // The file of a game room's state under the data folder (its id spelt in hex, so that no id
-    // names another path).
-    QString stateFile(const QString& roomId) const;
+    // The file in which the service of old kept a game room's state, under the data folder (its
+    // id spelt in hex, so that no id names another path).
+    QString oldStateFile(const QString& roomId) const;
+    void takeUpOldFiles();
     void takeUpGames();
+    // Writes the rooms' states with every removal still owed, logging the first failure of a
+    // run of them and the recovery; answers the store's error.
+    QString commit(const std::vector<StoredRoom>& saves, const QString& what);
+    void tellNotSaved(const QString& roomId, int onlyMember = 0);
 
     void handle(Session& s, const ServiceFrame::ToService& frame);
     void signIn(Session& s, const ServiceFrame::SignIn& f);
@@ -108,6 +120,13 @@ private:
     Clock m_clock;
     ResolverFactory m_resolvers;
     std::unique_ptr<RoomDirectory> m_directory;
+    std::unique_ptr<RoomStore> m_store;
+    // Rooms whose last save the store refused (their players have been told), and rooms removed
+    // that the store still holds.
+    std::set<QString> m_unsaved;
+    std::set<QString> m_unremoved;
+    int m_failedWrites = 0;
+    qint64 m_lastRetry = 0;
     std::map<PeerLink*, std::unique_ptr<Session>> m_sessions;
     std::map<QString, std::unique_ptr<Room>> m_rooms;
     HallRoom* m_hall = nullptr;

@@ -33,7 +33,10 @@ struct RoomsSettings
     int maxMapSize = 200;
     int maxCountries = 20;
     int minCountries = 2;
-    // Where each running game's state is written after every year (nothing is written when
-    // empty); a restarted service takes its games up from there.
+    // The folder of the store where each running game's state is written after every year and
+    // every "done" (nothing is written when empty); a restarted service takes its games up from
+    // there.
     QString dataDir;
+    // How often what the store refused is tried again.
+    qint64 storeRetryMs = 30'000;
 };

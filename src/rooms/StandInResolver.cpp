@@ -29,8 +29,18 @@ void StandInResolver::setPlayerPresent(int country, bool present)
         away.insert(country);
 }
 
+void StandInResolver::setDone(int country)
+{
+    done.insert(country);
+}
+
 TurnResolver::Year StandInResolver::resolveYear()
 {
+    playedByComputer.clear();
+    for (int c : away)
+        if (!done.count(c))
+            playedByComputer.insert(c);
+    done.clear();
     ++m_year;
     ++resolved;
     Year y = make();

@@ -16,6 +16,7 @@ public:
                const std::vector<int>& playerCountries) override;
     bool apply(int country, const QString& type, const QVariantList& values) override;
     void setPlayerPresent(int country, bool present) override;
+    void setDone(int country) override;
     Year resolveYear() override;
     QVariantList currentTurn(int country) const override;
 
@@ -24,6 +25,10 @@ public:
     // "country:type" of every decision taken, in order.
     QStringList decisions;
     std::set<int> away;
+    // Countries whose players are done in this year, and the countries the computer played in
+    // the last year resolved.
+    std::set<int> done;
+    std::set<int> playedByComputer;
     int resolved = 0;
 
 private:

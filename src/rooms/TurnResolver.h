@@ -38,6 +38,9 @@ public:
     virtual bool apply(int country, const QString& type, const QVariantList& values) = 0;
     // While a player is away the computer plays his country.
     virtual void setPlayerPresent(int country, bool present) = 0;
+    // The player of the country has ended his year: his decisions stand, and the computer does
+    // not play his country in this year, also when he is away before it is resolved.
+    virtual void setDone(int country) = 0;
     // Resolves the current year and answers the next one.
     virtual Year resolveYear() = 0;
     // The current turn of one player's country, for a player who comes back.
@@ -45,6 +48,7 @@ public:
     // The game as it stands, written after every year so that a restarted service goes on with
     // it; empty when the resolver keeps nothing worth writing.
     virtual QJsonObject state() { return {}; }
-    // Takes up a game that state() wrote, every player away; false when it does not load.
+    // Takes up a game that state() wrote, with the decisions taken so far in its year, every
+    // player away; false when it does not load.
     virtual bool restore(const QJsonObject&) { return false; }
 };

@@ -3,6 +3,7 @@
 #include "rooms/RoomLog.h"
 #include "rooms/RoomService.h"
 #include "rooms/RoomsServer.h"
+#include "rooms/SqliteRoomStore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,6 +49,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption data(QStringLiteral("data"),
                                   QStringLiteral("Folder for the rooms' saved state."),
                                   QStringLiteral("DIR"));
+    const QCommandLineOption noSave(
+        QStringLiteral("no-save"),
+        QStringLiteral("Run without saving the rooms, also when --data cannot be written."));
     const QCommandLineOption grace(
         QStringLiteral("grace-seconds"), QStringLiteral("How long an empty game room is kept."),
         QStringLiteral("SECONDS"), QString::number(settings.gracePeriodMs / 1000));
@@ -64,7 +68,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption minSize(QStringLiteral("min-map-size"),
                                      QStringLiteral("Fewest cells per side of a game's map."),
                                      QStringLiteral("N"), QString::number(settings.minMapSize));
-    parser.addOptions({listen, data, grace, away, maxRooms, maxUsers, minSize});
+    parser.addOptions({listen, data, noSave, grace, away, maxRooms, maxUsers, minSize});
     parser.process(app);
 
     QHostAddress address;
@@ -90,13 +94,30 @@ int main(int argc, char* argv[])
     }
     settings.gracePeriodMs = qint64(graceSeconds) * 1000;
     settings.awayGraceMs = qint64(awaySeconds) * 1000;
-    settings.dataDir = parser.value(data);
-    if (parser.isSet(data) && !QDir().mkpath(parser.value(data))) {
-        std::fprintf(stderr, "torvane-rooms: cannot make %s\n", qPrintable(parser.value(data)));
-        return 2;
+    // A store that cannot be written would lose every game at the next restart: the service
+    // does not start on it unless told to run without saving.
+    std::unique_ptr<RoomStore> store;
+    if (parser.isSet(data) && !parser.isSet(noSave)) {
+        if (!QDir().mkpath(parser.value(data))) {
+            std::fprintf(stderr, "torvane-rooms: cannot make %s (--no-save runs without saving)\n",
+                         qPrintable(parser.value(data)));
+            return 1;
+        }
+        auto sqlite = std::make_unique<SqliteRoomStore>(parser.value(data));
+        if (const QString error = sqlite->open(); !error.isEmpty()) {
+            std::fprintf(stderr,
+                         "torvane-rooms: cannot keep the rooms in %s: %s (--no-save runs without "
+                         "saving)\n",
+                         qPrintable(sqlite->where()), qPrintable(error));
+            return 1;
+        }
+        settings.dataDir = parser.value(data);
+        store = std::move(sqlite);
+    } else if (parser.isSet(noSave)) {
+        qCWarning(lcRooms, "running without saving (--no-save): a restart loses every game");
     }
 
-    RoomService service(settings);
+    RoomService service(settings, {}, {}, {}, std::move(store));
     RoomsServer server(&service, settings.frameCap);
     server.setPingInterval(settings.pingIntervalMs);
     if (!server.listen(address, port)) {

@@ -665,3 +665,21 @@ TEST(GameRoom, ASessionThatClaimsSeatsNotItsOwnIsStopped)
     g.net.now += s.claimWindowMs;
     EXPECT_TRUE(claim(device(QStringLiteral("d-bob"), Room1, 2))) << "a minute later";
 }
+
+TEST(GameRoom, APlayerWhoEndedHisYearKeepsItsMovesWhenHeGoes)
+{
+    GameFixture g;
+    auto bob = g.join(QStringLiteral("bob"));
+    g.ann->send(Room1, QStringLiteral("start"));
+    g.ann->send(Room1, QStringLiteral("buysc"), {qint32(1)});
+    g.ann->send(Room1, QStringLiteral("done"));
+    g.ann->leave(Room1);
+    bob->send(Room1, QStringLiteral("done"));
+    ASSERT_EQ(g.resolver().resolved, 1);
+    EXPECT_EQ(g.resolver().decisions, QStringList{"1:buysc"});
+    EXPECT_TRUE(g.resolver().playedByComputer.empty()) << "her year stood as she left it";
+
+    bob->send(Room1, QStringLiteral("done"));
+    ASSERT_EQ(g.resolver().resolved, 2);
+    EXPECT_EQ(g.resolver().playedByComputer, std::set<int>{1}) << "the next year is the computer's";
+}

@@ -37,6 +37,13 @@ inline int& warnings()
     return n;
 }
 
+// The text of the service's last warning.
+inline QString& lastWarning()
+{
+    static QString text;
+    return text;
+}
+
 struct Received
 {
     QString type;
@@ -94,11 +101,13 @@ private:
 };
 
 // The service with a hand-driven clock, its dispatcher, and the resolvers its game rooms got
-// (stand-ins, or with `gameRules` the game's own).
+// (stand-ins, or with `gameRules` the game's own); its rooms are kept in the store given, opened
+// already, or in the settings' data folder.
 class Net
 {
 public:
-    explicit Net(RoomsSettings s = smallSettings(), bool gameRules = false)
+    explicit Net(RoomsSettings s = smallSettings(), bool gameRules = false,
+                 std::unique_ptr<RoomStore> store = {})
         : settings(s), service(
                            settings, [this] { return now; },
                            [this, gameRules]() -> std::unique_ptr<TurnResolver> {
@@ -107,7 +116,8 @@ public:
                                auto r = std::make_unique<StandInResolver>();
                                resolvers.push_back(r.get());
                                return r;
-                           }),
+                           },
+                           {}, std::move(store)),
           dispatcher(&service)
     {}
 

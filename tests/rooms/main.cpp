@@ -13,8 +13,10 @@ QtMessageHandler g_previous = nullptr;
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtWarningMsg && context.category &&
-        QLatin1String(context.category) == QLatin1String("torvane.rooms"))
+        QLatin1String(context.category) == QLatin1String("torvane.rooms")) {
         ++rooms_test::warnings();
+        rooms_test::lastWarning() = text;
+    }
     if (type == QtCriticalMsg || type == QtFatalMsg ||
         qEnvironmentVariableIsSet("TORVANE_ROOMS_LOG"))
         g_previous(type, context, text);

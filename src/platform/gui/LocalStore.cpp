@@ -1,5 +1,6 @@
 #include "platform/gui/LocalStore.h"
 
+#include "platform/AtomicFile.h"
 #include "utils/JsonSalvage.h"
 
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QJsonParseError>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <map>
@@ -158,16 +158,13 @@ bool LocalStore::setValue(const QString& key, const QJsonValue& value)
 
 bool LocalStore::write() const
 {
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(m_data).toJson(QJsonDocument::Compact);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
+    const QString error =
+        AtomicFile::write(m_path, QJsonDocument(m_data).toJson(QJsonDocument::Compact));
+    if (!error.isEmpty()) {
+        qWarning("the store %s keeps this run's values only: %s", qPrintable(m_path),
+                 qPrintable(error));
         return false;
     }
-    if (!f.commit())
-        return false;
     m_stamp = fileStamp();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/gui/SavedGames.h"
 
 #include "GameLogic/SaveLoad/SaveGameData.h"
+#include "platform/AtomicFile.h"
 #include "platform/gui/LocalStore.h"
 #include "utils/JsonScan.h"
 #include "utils/OrderedJson.h"
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace {
 
@@ -165,14 +165,10 @@ bool SavedGames::write(const QJsonArray& saves, bool keepOldAside)
     // What the new list leaves out is kept in a copy of the old file; no copy, no write.
     if (keepOldAside && QFile::exists(path) && !keepAside(path))
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const QJsonObject store{{QLatin1String(kListKey), saves}};
-    const QByteArray bytes = OrderedJson::write(store, &SaveGameData::keyRank);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    const QString error =
+        AtomicFile::write(path, OrderedJson::write(store, &SaveGameData::keyRank));
+    if (!error.isEmpty())
+        qWarning("the saved games were not written: %s", qPrintable(error));
+    return error.isEmpty();
 }
