@@ -68,6 +68,7 @@ TEST(LobbyData, FollowsTheHallsUsersAndGames)
     EXPECT_EQ(chosen.size(), 1);
     EXPECT_EQ(bob.lobby->myPlayer()->nick(), QStringLiteral("Bobby"));
     EXPECT_EQ(ann.said(), QStringList{Str::getBase("rename_msg", {"bob", "Bobby"})});
+    EXPECT_EQ(bob.said(), QStringList{Str::getBase("rename_msg", {"bob", "Bobby"})});
     ann.lobby->sendChatMessage(QStringLiteral("hi Bobby"));
     net.settle();
     EXPECT_EQ(bob.said(), QStringList{"ann: hi Bobby"});
@@ -144,4 +145,35 @@ TEST(LobbyData, OnlyMessagesOfTheirShapeAreTaken)
     inject(QStringLiteral("exit"), {"nobody"});
     EXPECT_TRUE(ann.said().isEmpty());
     EXPECT_EQ(ann.lobby->usersOnline(), 2);
+}
+
+TEST(LobbyData, TheOwnRenameShowsAtOnce)
+{
+    Net net;
+    InLobby ann(net, QStringLiteral("ann"));
+    net.settle();
+    ASSERT_TRUE(ann.lobby && ann.lobby->myPlayer());
+    QSignalSpy players(ann.lobby.get(), &LobbyData::playersChanged);
+    // The name row and the own log follow before the hall has answered anything.
+    ann.lobby->changeNick(QStringLiteral("Annie"));
+    EXPECT_EQ(ann.lobby->myPlayer()->nick(), QStringLiteral("Annie"));
+    EXPECT_GE(players.size(), 1);
+    EXPECT_EQ(ann.said(), QStringList{Str::getBase("rename_msg", {"ann", "Annie"})});
+    net.settle();
+    EXPECT_TRUE(ann.said().isEmpty());
+
+    auto inject = [&](const QVariantList& values) {
+        net.dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                              ServiceFrame::encode(ServiceFrame::Deliver{1, "nick", values}));
+        net.settle();
+    };
+    // A hall that tells the sender too does not tell him twice; a rename of his id made
+    // elsewhere (the same name signed in on another device) is news to him.
+    inject({"ann", "Annie"});
+    EXPECT_TRUE(ann.said().isEmpty());
+    players.clear();
+    inject({"ann", "Ann B"});
+    EXPECT_EQ(ann.said(), QStringList{Str::getBase("rename_msg", {"Annie", "Ann B"})});
+    EXPECT_EQ(ann.lobby->myPlayer()->nick(), QStringLiteral("Ann B"));
+    EXPECT_EQ(players.size(), 1);
 }
