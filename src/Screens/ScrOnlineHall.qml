@@ -9,8 +9,6 @@ ScrOnlineHallBase {
     objectName: "ScrOnlineHall"
     title: qsTrId("OH_Title")
 
-    property string selectedGame: ""
-
     states: [
         State { name: "connection" },
         State { name: "connection_error" },
@@ -135,7 +133,7 @@ ScrOnlineHallBase {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: hall.selectedGame = gameRow.modelData.gameId
+                            onClicked: hall.selectGame(gameRow.modelData.gameId)
                         }
                     }
                     Text {

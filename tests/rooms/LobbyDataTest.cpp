@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 using namespace rooms_test;
 
 namespace {
@@ -176,4 +178,36 @@ TEST(LobbyData, TheOwnRenameShowsAtOnce)
     EXPECT_EQ(ann.said(), QStringList{Str::getBase("rename_msg", {"Annie", "Ann B"})});
     EXPECT_EQ(ann.lobby->myPlayer()->nick(), QStringLiteral("Ann B"));
     EXPECT_EQ(players.size(), 1);
+}
+
+TEST(LobbyData, AGamesPlayerCountStaysWithinItsSeats)
+{
+    Net net;
+    InLobby ann(net, QStringLiteral("ann"));
+    net.settle();
+    auto inject = [&](const char* type, const QVariantList& values) {
+        net.dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                              ServiceFrame::encode(ServiceFrame::Deliver{1, type, values}));
+        net.settle();
+    };
+    // A game of two countries, and comings and goings that a hall missed or told twice.
+    inject("newgame", {"bob", "Bob", "tor_5", qint32(2), qint32(6)});
+    const OnlineGameInfo* g = ann.lobby->games().at("tor_5");
+    ASSERT_TRUE(g);
+    const std::pair<const char*, double> steps[] = {
+        {"leavegame", 0}, {"leavegame", 0}, {"joingame", 1},
+        {"joingame", 2},  {"joingame", 2},  {"leavegame", 1},
+    };
+    for (const auto& [type, players] : steps) {
+        inject(type, {"cy", "tor_5"});
+        EXPECT_EQ(g->players(), players) << type;
+    }
+
+    // The same bounds hold for a count that a listing gives.
+    const std::pair<double, double> counts[] = {{-3, 0}, {0, 0}, {2, 2}, {7, 2}, {std::nan(""), 0}};
+    OnlineGameInfo listed("tor_6", "bob", "Bob", 2, 6);
+    for (const auto& [given, kept] : counts) {
+        listed.setPlayers(given);
+        EXPECT_EQ(listed.players(), kept) << given;
+    }
 }

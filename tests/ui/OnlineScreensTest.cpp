@@ -19,6 +19,7 @@
 #include "net/OnlineGameInfo.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 using namespace rooms_test;
 
@@ -136,8 +137,13 @@ TEST_F(OnlineScreens, TheLobbySignsInJoinsTheHallAndShowsItsUsersAndChat)
     lobbyScreen->newName();
     EXPECT_TRUE(lobbyScreen->editingName());
     EXPECT_EQ(lobbyScreen->nameDraft(), QStringLiteral("ann"));
+    QSignalSpy nameRow(lobbyScreen, &ScrOnlineHall::playersChanged);
     lobbyScreen->setName(QStringLiteral("Annie"));
     EXPECT_FALSE(lobbyScreen->editingName());
+    // The name row and the own log follow at once; the hall tells only the others.
+    EXPECT_GE(nameRow.size(), 1);
+    EXPECT_EQ(lobbyScreen->myNick(), QStringLiteral("Annie"));
+    EXPECT_EQ(lobbyScreen->messages().last(), Str::getBase("rename_msg", {"ann", "Annie"}));
     settle();
     EXPECT_EQ(lobbyScreen->myNick(), QStringLiteral("Annie"));
     EXPECT_EQ(Settings::PlayerName(), QStringLiteral("Annie"));
@@ -200,6 +206,60 @@ TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
     EXPECT_EQ(second->state(), QStringLiteral("normal"));
     settle();
     EXPECT_EQ(second->getGames().size(), 2);
+}
+
+TEST_F(OnlineScreens, JoinTakesOnlyAGameTheListShows)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    LobbyData* lobby = Kavo::lobby_connection();
+    ASSERT_TRUE(lobby);
+    const QVariantMap data{{QStringLiteral("owner"), "bob"},
+                           {QStringLiteral("nick"), "Bob"},
+                           {QStringLiteral("cntr"), 2},
+                           {QStringLiteral("size"), 6}};
+    ASSERT_TRUE(bob->enter(QStringLiteral("tor_a"), GameType, {}, data));
+    bob->send(rooms_test::hall(), QStringLiteral("newgame"),
+              {QStringLiteral("bob"), QStringLiteral("Bob"), QStringLiteral("tor_a"), qint32(2),
+               qint32(6)});
+    settle();
+    ASSERT_EQ(lobbyScreen->getGames().size(), 1);
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
+
+    // Only a listed game can be chosen.
+    QSignalSpy selection(lobbyScreen, &ScrOnlineHall::selectedGameChanged);
+    lobbyScreen->selectGame(QStringLiteral("tor_zz"));
+    EXPECT_EQ(lobbyScreen->selectedGame(), QString());
+    lobbyScreen->selectGame(QStringLiteral("tor_a"));
+    EXPECT_EQ(lobbyScreen->selectedGame(), QStringLiteral("tor_a"));
+    EXPECT_EQ(selection.size(), 1);
+
+    // Its only player leaves: its row, the choice of it and the tab's count go together, though
+    // the lobby still knows the game.
+    bob->send(rooms_test::hall(), QStringLiteral("leavegame"),
+              {QStringLiteral("bob"), QStringLiteral("tor_a")});
+    settle();
+    EXPECT_TRUE(lobbyScreen->getGames().isEmpty());
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 0);
+    EXPECT_EQ(lobby->gamesCreated(), 1);
+    EXPECT_EQ(lobbyScreen->selectedGame(), QString());
+    EXPECT_EQ(selection.size(), 2);
+
+    // Join of the game that went stays in the lobby: no room is entered, nobody hosts it.
+    bob->take(rooms_test::hall());
+    lobbyScreen->joinGame(QStringLiteral("tor_a"));
+    settle();
+    EXPECT_EQ(current<ScrOnlineHall>(), lobbyScreen);
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+    EXPECT_TRUE(bob->take(rooms_test::hall()).empty()) << "the hall heard of no joined game";
+
+    // A new listing without the chosen game lets the choice go as well.
+    lobby->setListedGames({new OnlineGameInfo("tor_b", "cat", "cat", 2, 6)});
+    lobbyScreen->selectGame(QStringLiteral("tor_b"));
+    ASSERT_EQ(lobbyScreen->selectedGame(), QStringLiteral("tor_b"));
+    lobby->setListedGames({new OnlineGameInfo("tor_c", "dan", "dan", 2, 6)});
+    EXPECT_EQ(lobbyScreen->selectedGame(), QString());
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
 }
 
 TEST_F(OnlineScreens, TheCreatorMakesTheRoomSendsTheMapStartsAndWins)
@@ -506,7 +566,10 @@ TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
 {
     ScrOnlineHall* lobbyScreen = openLobby();
     ASSERT_TRUE(lobbyScreen);
-    lobbyScreen->joinGame(QStringLiteral("tor_404")); // no such room
+    // A listing that still holds a room the service no longer has.
+    Kavo::lobby_connection()->setListedGames(
+        {new OnlineGameInfo("tor_404", "bob", "bob", 2, 6)}); // no such room
+    lobbyScreen->joinGame(QStringLiteral("tor_404"));
     settle();
     ASSERT_TRUE(current<ScrOnlineCountrySelect>());
     EXPECT_EQ(current<ScrOnlineCountrySelect>()->state(), QStringLiteral("connection_error"));
