@@ -25,6 +25,19 @@ ScrOnlineHallBase {
         hall.setName(setNameTxt.text)
     }
 
+    // The edit button opens the name input ready for typing: focused, the old name selected.
+    onEditingNameChanged: {
+        if (hall.editingName)
+            Qt.callLater(hall.focusNameInput)
+    }
+    function focusNameInput() {
+        if (!hall.editingName)
+            return
+        setNameTxt.text = hall.nameDraft
+        setNameTxt.forceActiveFocus()
+        setNameTxt.selectAll()
+    }
+
     Image {
         anchors.fill: parent
         source: "qrc:/Images/World_map.png"
@@ -257,7 +270,6 @@ ScrOnlineHallBase {
                             verticalCenter: parent.verticalCenter }
                         borderVisible: true
                         maximumLength: 24
-                        text: hall.nameDraft
                         Keys.onReturnPressed: hall.confirmName()
                         Keys.onEnterPressed: hall.confirmName()
                     }
