@@ -207,6 +207,11 @@ bool ScrGame::online() const
     return Kavo::game_connection() != nullptr;
 }
 
+bool ScrGame::waitPanelShown() const
+{
+    return m_wait && state() != QLatin1String("chat");
+}
+
 bool ScrGame::canEndTurn() const
 {
     if (!online())

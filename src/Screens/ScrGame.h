@@ -38,6 +38,9 @@ class ScrGame : public BaseScreen
     Q_PROPERTY(bool coverVisible READ coverVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool askBackVisible READ askBackVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool waitPanelVisible READ waitPanelVisible NOTIFY panelsChanged)
+    // Whether the wait panel stands over the tabs: not over the chat, which the player may use
+    // while the others finish their turns.
+    Q_PROPERTY(bool waitPanelShown READ waitPanelShown NOTIFY panelsChanged)
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
     // The next-turn controls take presses: not while waiting for the room or without it.
     Q_PROPERTY(bool canEndTurn READ canEndTurn NOTIFY panelsChanged)
@@ -61,6 +64,7 @@ public:
     bool coverVisible() const { return m_cover; }
     bool askBackVisible() const { return m_askBack; }
     bool waitPanelVisible() const { return m_wait; }
+    bool waitPanelShown() const;
     bool online() const;
     bool canEndTurn() const;
     bool forceTurnEnabled() const { return m_forceEnabled; }

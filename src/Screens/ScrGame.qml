@@ -185,7 +185,7 @@ ScrGameBase {
     Rectangle {
         id: onlineWaitPanel
         objectName: "onlineWaitPanel"
-        visible: screen.waitPanelVisible
+        visible: screen.waitPanelShown
         anchors.fill: mainGr
         color: "#f20b0b2b"
         MouseArea { anchors.fill: parent } // the tabs beneath take no presses

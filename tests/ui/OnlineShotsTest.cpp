@@ -306,6 +306,38 @@ TEST_F(OnlineShotsTest, TheWaitPanelAndTheOnlineVictory)
     sweep(check);
     shots(QStringLiteral("ScrGame_waitPanel"), check);
 
+    // While waiting, the chat tab opens above the panel, and a line typed there goes out.
+    window->resize(360, 640);
+    root->setSize(QSize(360, 640));
+    QTest::qWait(60);
+    QQuickItem* chatTab = find("MainTabs")->findChild<QQuickItem*>("chat");
+    ASSERT_TRUE(chatTab && chatTab->isVisible());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, rect(chatTab).center().toPoint());
+    ASSERT_EQ(screen->state(), QStringLiteral("chat"));
+    QQuickItem* input = screen->chatControl()->findChild<QQuickItem*>("msgTxt");
+    ASSERT_TRUE(input);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, rect(input).center().toPoint());
+    EXPECT_TRUE(input->hasActiveFocus());
+    bob->take(id);
+    for (char c : std::string("Nearly done?"))
+        QTest::keyClick(window.get(), c);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(screen->chatControl()->messages().value(screen->chatControl()->messages().size() - 1),
+              QStringLiteral("Ysolde: Nearly done?"));
+    EXPECT_TRUE(bob->types(id).contains(QStringLiteral("chat")));
+    bob->send(id, QStringLiteral("chat"), {QStringLiteral("One more minute")});
+    settle();
+    QTest::qWait(400); // the selection line slides under the chat tab
+    const auto chatCheck = [&](const QString& tag) {
+        const std::string t = tag.toStdString();
+        EXPECT_FALSE(find("onlineWaitPanel")->isVisible()) << t;
+        EXPECT_TRUE(screen->waitPanelVisible()) << t;
+        for (QQuickItem* item : {input, screen->chatControl()->findChild<QQuickItem*>("sendBtn")})
+            EXPECT_TRUE(inside(item)) << t;
+    };
+    shots(QStringLiteral("ScrGame_waitChat"), chatCheck);
+
     // The next year brings the victory.
     const int mine = Kavo::game()->curCountry()->ID();
     net->resolvers.at(0)->script = [mine](TurnResolver::Year& y) {
