@@ -247,6 +247,12 @@ void ScrGame::followRoom()
         Q_EMIT panelsChanged();
     });
     m_roomTurn = connect(room, &OnlineGameData::turnApplied, this, &ScrGame::onTurnApplied);
+    // A player whose seat stopped waiting for him leaves the wait panel's list; one who comes
+    // back joins it.
+    m_roomPlayers = connect(room, &OnlineGameData::playersChanged, this, [this] {
+        if (m_wait)
+            updateUserList();
+    });
     m_roomWon = connect(room, &OnlineGameData::won, this, &ScrGame::onWon);
 }
 
@@ -297,7 +303,8 @@ void ScrGame::onRemoved()
 {
     disconnect(m_nextTurn);
     disconnect(m_gameOver);
-    for (QMetaObject::Connection* c : {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon})
+    for (QMetaObject::Connection* c :
+         {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon, &m_roomPlayers})
         disconnect(*c);
     m_listening = false;
     OnlineSession::closeGameRoom();

@@ -138,7 +138,7 @@ private:
     QQuickItem* m_mainArea = nullptr;
     QPointer<ChatControl> m_chatControl;
     QVariantList m_userCountries;
-    QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon;
+    QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon, m_roomPlayers;
     // A swipe that may be under way: where it began; none once a drag holds swipes off.
     std::optional<QPointF> m_swipeFrom;
     QPointer<Game> m_game;

@@ -216,6 +216,7 @@ ScrGameBase {
                     id: waitRow
                     objectName: "waitRow"
                     required property var modelData
+                    readonly property bool away: modelData.away
                     width: ListView.view.width
                     height: 36
                     Row {
@@ -227,12 +228,15 @@ ScrGameBase {
                                 id: icn
                                 objectName: "icn"
                                 anchors.centerIn: parent
-                                text: waitRow.modelData.TurnDone ? Glyphs.check : Glyphs.busy
+                                text: waitRow.away ? Glyphs.rest
+                                                   : waitRow.modelData.TurnDone ? Glyphs.check : Glyphs.busy
                                 color: waitRow.modelData.TurnDone ? Colors.c200 : Colors.c300
                                 font { family: "TorvaneIcons"; pixelSize: 20 }
-                                // Turns while the player thinks; stands upright once he is done.
+                                // Turns while the player thinks; stands upright once he is done or
+                                // while his link is down.
                                 FrameAnimation {
-                                    running: !waitRow.modelData.TurnDone
+                                    running: !waitRow.modelData.TurnDone && !waitRow.away
+                                    onRunningChanged: if (!running) icn.rotation = 0
                                     onTriggered: icn.rotation = (icn.rotation + 7) % 360
                                 }
                             }
@@ -250,7 +254,8 @@ ScrGameBase {
                             id: doneText
                             objectName: "waitState"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: waitRow.modelData.TurnDone ? qsTrId("GS_TurnDone") : qsTrId("GS_TurnThinking")
+                            text: waitRow.away ? qsTrId("GS_Away")
+                                  : waitRow.modelData.TurnDone ? qsTrId("GS_TurnDone") : qsTrId("GS_TurnThinking")
                             color: Colors.c300
                             font { family: "Roboto"; pixelSize: 14 }
                         }

@@ -17,6 +17,7 @@
 #include "net/LobbyData.h"
 #include "net/OnlineGameData.h"
 #include "net/OnlineGameInfo.h"
+#include "platform/ServiceFrame.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -260,6 +261,31 @@ TEST_F(OnlineScreens, JoinTakesOnlyAGameTheListShows)
     lobby->setListedGames({new OnlineGameInfo("tor_c", "dan", "dan", 2, 6)});
     EXPECT_EQ(lobbyScreen->selectedGame(), QString());
     EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
+}
+
+TEST_F(OnlineScreens, TheWaitingRoomsLogTellsThatTheGameIsNotSaved)
+{
+    ASSERT_TRUE(openLobby());
+    newWorld();
+    auto* room = qobject_cast<ScrOnlineCountrySelect*>(
+        view->openScreenFile("Screens/ScrOnlineCountrySelect.qml"));
+    ASSERT_TRUE(room);
+    settle();
+    ASSERT_EQ(room->state(), QStringLiteral("normal"));
+    // The service's notices on the game room, the app's second connection.
+    const auto notice = [&](const QString& what) {
+        net->dispatcher.inject(
+            kAppLink, InProcessDispatcher::Toward::Client,
+            ServiceFrame::encode(ServiceFrame::Deliver{2, QStringLiteral("notice"), {what}}));
+        settle();
+    };
+    const int before = int(room->messages().size());
+    notice(QStringLiteral("somethingnew"));
+    EXPECT_EQ(room->messages().size(), before);
+    notice(QStringLiteral("notsaved"));
+    ASSERT_EQ(room->messages().size(), before + 1);
+    EXPECT_EQ(room->messages().last(), Str::getBase("game_not_saved"));
+    EXPECT_EQ(room->state(), QStringLiteral("normal"));
 }
 
 TEST_F(OnlineScreens, TheCreatorMakesTheRoomSendsTheMapStartsAndWins)
