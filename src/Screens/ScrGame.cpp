@@ -350,9 +350,15 @@ void ScrGame::leave()
     KavoView* view = KavoView::app();
     if (!view)
         return;
-    // The replay takes this screen's place; without one in this build, Back (now plain) leads
-    // to the main menu.
-    if (!view->openScreenFile(QStringLiteral("Screens/ScrHistory.qml")))
+    // The replay shows the years this device saw, the last one too if the player leaves the
+    // moment it came. With none (a saved game left before its next year) there is nothing to
+    // replay, and Back (now plain) leads to the main menu, as it does without a replay in this
+    // build.
+    World* world = g ? g->world() : nullptr;
+    if (world)
+        world->flushHistory();
+    if (!world || world->history.isEmpty() ||
+        !view->openScreenFile(QStringLiteral("Screens/ScrHistory.qml")))
         KavoView::goBack();
     AdsCalls::trackLevel(QStringLiteral("leave"), AdsCalls::kLevelTypeCharacter, year, 0,
                          QStringLiteral("user left game"));

@@ -8,6 +8,7 @@
 #include "Screens/GameBottomBar.h"
 #include "Screens/ScrGame.h"
 #include "Screens/ScrGameOver.h"
+#include "Screens/ScrHistory.h"
 #include "Screens/ScrMainMenu.h"
 #include "Screens/ScrOnlineCountrySelect.h"
 #include "Screens/ScrOnlineHall.h"
@@ -486,10 +487,16 @@ TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
     auto* bar = screen->findChild<GameBottomBar*>();
     EXPECT_FALSE(bar->endTurn());
 
-    // Leaving shows the replay of the years played, and the room is gone.
+    // Leaving shows the replay of the years played, and the room is gone. The turn came a
+    // moment ago: its year is in the replay, under its own number.
+    const int year = Kavo::game()->curYear();
     screen->leave();
     EXPECT_EQ(view->curScreen()->objectName(), QStringLiteral("ScrHistory"));
     EXPECT_EQ(Kavo::game_connection(), nullptr);
+    auto* replay = current<ScrHistory>();
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->yearsNum(), 1);
+    EXPECT_EQ(replay->yearText(), QString::number(year));
 }
 
 TEST_F(OnlineScreens, LateAnswersAfterTheScreenWentAreDropped)

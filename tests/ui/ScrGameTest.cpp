@@ -502,6 +502,24 @@ TEST_F(ScrGameTest, LeavingOpensTheReplayAndTellsTheSdk)
     EXPECT_EQ(screenName(), "history");
 }
 
+TEST_F(ScrGameTest, LeavingReplaysTheYearsSeenOrGoesToTheMenu)
+{
+    // A new game left at once: the first year's snapshot, not yet due, is taken for the replay.
+    Game* game = startGame(1);
+    openScreen()->leave();
+    EXPECT_EQ(screenName(), "history");
+    EXPECT_EQ(game->world()->historyYears, QList<int>{game->curYear()});
+
+    // A saved game left before its next year: nothing was seen to replay.
+    const SaveGameData record = game->getSaveData();
+    auto* loaded = new Game;
+    Kavo::setGame(loaded);
+    ASSERT_TRUE(loaded->loadGame(record));
+    openScreen()->leave();
+    EXPECT_EQ(screenName(), "menu");
+    EXPECT_TRUE(loaded->world()->history.isEmpty());
+}
+
 TEST_F(ScrGameTest, LeavingOpensTheReplayOfTheBuild)
 {
     startGame(1);
