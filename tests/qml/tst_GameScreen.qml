@@ -185,10 +185,11 @@ Item {
             }
         }
 
-        function test_leaveOpensTheReplay() {
+        // The screen runs no game here, so there is no year to replay: Leave goes to the menu.
+        function test_leaveWithNothingToReplayGoesToTheMenu() {
             keyClick(Qt.Key_Escape)
             mouseClick(find("leaveBtn"))
-            compare(kavo.curScreen.objectName, "ScrHistory")
+            compare(kavo.curScreen.objectName, "ScrMainMenu")
         }
 
         function test_narrowBarTurnsTheNextButtonIntoAnIcon() {
