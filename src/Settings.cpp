@@ -4,14 +4,15 @@
 #include "net/OnlinePrefs.h"
 #include "platform/gui/LocalStore.h"
 #include "utils/Num.h"
-#include "utils/Random.h"
 #include "utils/Str.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -143,7 +144,24 @@ void Settings::setRatings(const QVariantMap& v)
 
 QString Settings::PlayerName()
 {
-    return toText(getSetting(QStringLiteral("PlayerName"), text(Str::getBase("_001_rank"))));
+    // The default is only made (and the identifier with it) when no name is stored.
+    const QString stored = toText(getSetting(QStringLiteral("PlayerName"), text(QString())));
+    if (!stored.isEmpty())
+        return stored;
+    const QString name = defaultPlayerName(DeviceID());
+    saveSetting(QStringLiteral("PlayerName"), name);
+    return name;
+}
+
+QString Settings::defaultPlayerName(const QString& deviceId)
+{
+    // Two new players on two devices must not sign in under one name (the service would call
+    // the second one something else each session), so the rank is followed by a few characters
+    // of this device's own.
+    const QByteArray digest =
+        QCryptographicHash::hash(deviceId.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return Str::getBase("_001_rank") + QLatin1Char(' ') +
+           QString::fromLatin1(digest.left(kNameTagLength));
 }
 
 void Settings::setPlayerName(const QString& v)
@@ -179,10 +197,20 @@ QString Settings::DeviceID()
     const QString stored = toText(getSetting(QStringLiteral("DeviceID"), text(QString())));
     if (!stored.isEmpty())
         return stored;
-    const QString id = QString::number(msSinceStart()) + QLatin1Char('_') + Lang() +
-                       QLatin1Char('_') +
-                       QString::number(int(std::floor(Random::app().next() * 9999)));
+    const QString id = newDeviceID();
     saveSetting(QStringLiteral("DeviceID"), id);
+    return id;
+}
+
+QString Settings::newDeviceID()
+{
+    // The service hands a returning player his seat on this identifier, so it must not be
+    // guessable: 128 bits of the system's own random source.
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    QString id;
+    for (quint32 w : words)
+        id += QStringLiteral("%1").arg(w, 8, 16, QLatin1Char('0'));
     return id;
 }
 

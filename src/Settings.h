@@ -46,7 +46,13 @@ public:
     static void setLastGameId(const QString& v);
     static int LastGameCountry();
     static void setLastGameCountry(double v);
+    // An identifier already stored is kept as it is; a new one is 32 lowercase hex digits.
     static QString DeviceID();
+    static QString newDeviceID();
+    // The name a new player signs in with: the rank in the language of the day and a tag of
+    // kNameTagLength characters drawn from the device's identifier.
+    static QString defaultPlayerName(const QString& deviceId);
+    static constexpr int kNameTagLength = 4;
     static QString Music();
     static void setMusic(const QString& v);
     static QString Lang();

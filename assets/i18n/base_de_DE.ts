@@ -1081,6 +1081,10 @@
         <source>game_created</source>
         <translation>%1 hat ein neues Spiel eröffnet</translation>
     </message>
+    <message id="game_not_saved">
+        <source>game_not_saved</source>
+        <translation>Der Dienst kann dieses Spiel nicht speichern: Hält er an, ist das Spiel verloren</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Online spielen</translation>
@@ -1196,6 +1200,10 @@
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>fertig</translation>
+    </message>
+    <message id="GS_Away">
+        <source>GS_Away</source>
+        <translation>abwesend</translation>
     </message>
     <message id="GS_TurnThinking">
         <source>GS_TurnThinking</source>

@@ -1081,6 +1081,10 @@
         <source>game_created</source>
         <translation>%1 has created a new game</translation>
     </message>
+    <message id="game_not_saved">
+        <source>game_not_saved</source>
+        <translation>The service cannot save this game: if it stops, the game is lost</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Online play</translation>
@@ -1196,6 +1200,10 @@
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>done</translation>
+    </message>
+    <message id="GS_Away">
+        <source>GS_Away</source>
+        <translation>away</translation>
     </message>
     <message id="GS_TurnThinking">
         <source>GS_TurnThinking</source>

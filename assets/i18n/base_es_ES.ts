@@ -1081,6 +1081,10 @@
         <source>game_created</source>
         <translation>%1 ha creado una partida nueva</translation>
     </message>
+    <message id="game_not_saved">
+        <source>game_not_saved</source>
+        <translation>El servicio no puede guardar esta partida: si se detiene, la partida se pierde</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Juego en línea</translation>
@@ -1196,6 +1200,10 @@
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>listo</translation>
+    </message>
+    <message id="GS_Away">
+        <source>GS_Away</source>
+        <translation>ausente</translation>
     </message>
     <message id="GS_TurnThinking">
         <source>GS_TurnThinking</source>

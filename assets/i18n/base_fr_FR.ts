@@ -1081,6 +1081,10 @@
         <source>game_created</source>
         <translation>%1 a créé une nouvelle partie</translation>
     </message>
+    <message id="game_not_saved">
+        <source>game_not_saved</source>
+        <translation>Le service ne peut pas enregistrer cette partie : s'il s'arrête, la partie est perdue</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Jeu en ligne</translation>
@@ -1196,6 +1200,10 @@
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>prêt</translation>
+    </message>
+    <message id="GS_Away">
+        <source>GS_Away</source>
+        <translation>absent</translation>
     </message>
     <message id="GS_TurnThinking">
         <source>GS_TurnThinking</source>

@@ -1081,6 +1081,10 @@
         <source>game_created</source>
         <translation>%1 ha creato una nuova partita</translation>
     </message>
+    <message id="game_not_saved">
+        <source>game_not_saved</source>
+        <translation>Il servizio non può salvare questa partita: se si ferma, la partita è persa</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Gioco online</translation>
@@ -1196,6 +1200,10 @@
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>fatto</translation>
+    </message>
+    <message id="GS_Away">
+        <source>GS_Away</source>
+        <translation>assente</translation>
     </message>
     <message id="GS_TurnThinking">
         <source>GS_TurnThinking</source>

@@ -1081,6 +1081,10 @@
         <source>game_created</source>
         <translation>%1 criou um novo jogo</translation>
     </message>
+    <message id="game_not_saved">
+        <source>game_not_saved</source>
+        <translation>O serviço não consegue guardar este jogo: se parar, o jogo perde-se</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Jogo online</translation>
@@ -1196,6 +1200,10 @@
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>pronto</translation>
+    </message>
+    <message id="GS_Away">
+        <source>GS_Away</source>
+        <translation>ausente</translation>
     </message>
     <message id="GS_TurnThinking">
         <source>GS_TurnThinking</source>

@@ -1081,6 +1081,10 @@
         <source>game_created</source>
         <translation>%1 создал новую игру</translation>
     </message>
+    <message id="game_not_saved">
+        <source>game_not_saved</source>
+        <translation>Сервис не может сохранить эту игру: если он остановится, игра пропадёт</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Игра по сети</translation>
@@ -1196,6 +1200,10 @@
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>
         <translation>готов</translation>
+    </message>
+    <message id="GS_Away">
+        <source>GS_Away</source>
+        <translation>отошёл</translation>
     </message>
     <message id="GS_TurnThinking">
         <source>GS_TurnThinking</source>

@@ -408,9 +408,34 @@ bool World::UpdateWorldOnline(const QByteArray& compressed)
 
 void World::pushHistory()
 {
-    const int year = m_game ? m_game->curYear() : 0;
-    QTimer::singleShot(HistoryDelayMs, this, [this, year] {
-        history.append(EncodeMapForOnline(*this, false));
-        historyYears.append(year);
-    });
+    pushHistory(m_game ? m_game->curYear() : 0);
+}
+
+void World::pushHistory(int year)
+{
+    m_pendingYears.append(year);
+    QTimer::singleShot(HistoryDelayMs, this, &World::takeSnapshot);
+}
+
+void World::flushHistory()
+{
+    while (!m_pendingYears.isEmpty())
+        takeSnapshot();
+}
+
+void World::takeSnapshot()
+{
+    // Each timer takes the earliest snapshot still due; one already taken by a flush leaves its
+    // timer nothing to do.
+    if (m_pendingYears.isEmpty())
+        return;
+    const int year = m_pendingYears.takeFirst();
+    QByteArray snapshot = EncodeMapForOnline(*this, false);
+    if (!historyYears.isEmpty() && historyYears.last() == year &&
+        historyYears.size() == history.size()) {
+        history.last() = std::move(snapshot);
+        return;
+    }
+    history.append(std::move(snapshot));
+    historyYears.append(year);
 }

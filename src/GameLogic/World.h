@@ -87,11 +87,18 @@ public:
     // Takes the map snapshot of the year 300 ms from now, named by the game's year now (the timer
     // dies with the world).
     void pushHistory();
+    // The same for a snapshot of the given year. A second snapshot of one year (a turn the room
+    // sent again) takes the place of the first.
+    void pushHistory(int year);
+    // Takes the snapshots still waiting for their moment at once (the player leaves for the
+    // replay before the last one was due).
+    void flushHistory();
     static constexpr int HistoryDelayMs = 300;
 
 private:
     std::vector<MapCode::Cell> codeCells() const;
     void setCells(const std::vector<MapCode::Cell>& cells);
+    void takeSnapshot();
 
     // What a capture reads off the byte of a cell's side (see World.cpp).
     struct SideTables;
@@ -133,6 +140,8 @@ private:
     std::vector<std::uint8_t> m_keys;
     std::uint64_t m_rowReciprocal = 0;
     Game* m_game = nullptr;
+    // The years of the snapshots still to be taken, the earliest first.
+    QList<int> m_pendingYears;
     int m_size = 0;
     int m_countriesNum = 0;
 };

@@ -213,6 +213,11 @@ bool ScrGame::reconnecting() const
     return online() && session && session->status() == OnlineSession::Status::Reconnecting;
 }
 
+bool ScrGame::waitPanelShown() const
+{
+    return m_wait && state() != QLatin1String("chat");
+}
+
 bool ScrGame::canEndTurn() const
 {
     if (!online())
@@ -256,6 +261,12 @@ void ScrGame::followRoom()
         m_roomLost = connect(room, &OnlineGameData::connectionLost, this, lost);
     }
     m_roomTurn = connect(room, &OnlineGameData::turnApplied, this, &ScrGame::onTurnApplied);
+    // A player whose seat stopped waiting for him leaves the wait panel's list; one who comes
+    // back joins it.
+    m_roomPlayers = connect(room, &OnlineGameData::playersChanged, this, [this] {
+        if (m_wait)
+            updateUserList();
+    });
     m_roomWon = connect(room, &OnlineGameData::won, this, &ScrGame::onWon);
 }
 
@@ -310,7 +321,7 @@ void ScrGame::onRemoved()
     disconnect(m_nextTurn);
     disconnect(m_gameOver);
     for (QMetaObject::Connection* c :
-         {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon, &m_sessionStatus})
+         {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon, &m_sessionStatus, &m_roomPlayers})
         disconnect(*c);
     m_listening = false;
     OnlineSession::closeGameRoom();
@@ -356,9 +367,15 @@ void ScrGame::leave()
     KavoView* view = KavoView::app();
     if (!view)
         return;
-    // The replay takes this screen's place; without one in this build, Back (now plain) leads
-    // to the main menu.
-    if (!view->openScreenFile(QStringLiteral("Screens/ScrHistory.qml")))
+    // The replay shows the years this device saw, the last one too if the player leaves the
+    // moment it came. With none (a saved game left before its next year) there is nothing to
+    // replay, and Back (now plain) leads to the main menu, as it does without a replay in this
+    // build.
+    World* world = g ? g->world() : nullptr;
+    if (world)
+        world->flushHistory();
+    if (!world || world->history.isEmpty() ||
+        !view->openScreenFile(QStringLiteral("Screens/ScrHistory.qml")))
         KavoView::goBack();
     AdsCalls::trackLevel(QStringLiteral("leave"), AdsCalls::kLevelTypeCharacter, year, 0,
                          QStringLiteral("user left game"));

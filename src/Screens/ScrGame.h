@@ -38,6 +38,9 @@ class ScrGame : public BaseScreen
     Q_PROPERTY(bool coverVisible READ coverVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool askBackVisible READ askBackVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool waitPanelVisible READ waitPanelVisible NOTIFY panelsChanged)
+    // Whether the wait panel stands over the tabs: not over the chat, which the player may use
+    // while the others finish their turns.
+    Q_PROPERTY(bool waitPanelShown READ waitPanelShown NOTIFY panelsChanged)
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
     // The link to the room dropped and the online session is trying to get back in.
     Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY panelsChanged)
@@ -63,6 +66,7 @@ public:
     bool coverVisible() const { return m_cover; }
     bool askBackVisible() const { return m_askBack; }
     bool waitPanelVisible() const { return m_wait; }
+    bool waitPanelShown() const;
     bool online() const;
     bool reconnecting() const;
     bool canEndTurn() const;
@@ -137,7 +141,8 @@ private:
     QQuickItem* m_mainArea = nullptr;
     QPointer<ChatControl> m_chatControl;
     QVariantList m_userCountries;
-    QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon, m_sessionStatus;
+    QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon, m_sessionStatus,
+        m_roomPlayers;
     // A swipe that may be under way: where it began; none once a drag holds swipes off.
     std::optional<QPointF> m_swipeFrom;
     QPointer<Game> m_game;

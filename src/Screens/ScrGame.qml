@@ -186,7 +186,7 @@ ScrGameBase {
     Rectangle {
         id: onlineWaitPanel
         objectName: "onlineWaitPanel"
-        visible: screen.waitPanelVisible
+        visible: screen.waitPanelShown
         anchors.fill: mainGr
         color: "#f20b0b2b"
         MouseArea { anchors.fill: parent } // the tabs beneath take no presses
@@ -217,6 +217,7 @@ ScrGameBase {
                     id: waitRow
                     objectName: "waitRow"
                     required property var modelData
+                    readonly property bool away: modelData.away
                     width: ListView.view.width
                     height: 36
                     Row {
@@ -228,12 +229,15 @@ ScrGameBase {
                                 id: icn
                                 objectName: "icn"
                                 anchors.centerIn: parent
-                                text: waitRow.modelData.TurnDone ? Glyphs.check : Glyphs.busy
+                                text: waitRow.away ? Glyphs.rest
+                                                   : waitRow.modelData.TurnDone ? Glyphs.check : Glyphs.busy
                                 color: waitRow.modelData.TurnDone ? Colors.c200 : Colors.c300
                                 font { family: "TorvaneIcons"; pixelSize: 20 }
-                                // Turns while the player thinks; stands upright once he is done.
+                                // Turns while the player thinks; stands upright once he is done or
+                                // while his link is down.
                                 FrameAnimation {
-                                    running: !waitRow.modelData.TurnDone
+                                    running: !waitRow.modelData.TurnDone && !waitRow.away
+                                    onRunningChanged: if (!running) icn.rotation = 0
                                     onTriggered: icn.rotation = (icn.rotation + 7) % 360
                                 }
                             }
@@ -251,7 +255,8 @@ ScrGameBase {
                             id: doneText
                             objectName: "waitState"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: waitRow.modelData.TurnDone ? qsTrId("GS_TurnDone") : qsTrId("GS_TurnThinking")
+                            text: waitRow.away ? qsTrId("GS_Away")
+                                  : waitRow.modelData.TurnDone ? qsTrId("GS_TurnDone") : qsTrId("GS_TurnThinking")
                             color: Colors.c300
                             font { family: "Roboto"; pixelSize: 14 }
                         }

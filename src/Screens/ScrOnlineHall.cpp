@@ -21,6 +21,7 @@ ScrOnlineHall::ScrOnlineHall(QQuickItem* parent) : BaseScreen(parent), m_message
         Q_EMIT messagesChanged();
         m_scroll.start();
     });
+    connect(this, &ScrOnlineHall::gamesChanged, this, &ScrOnlineHall::dropGoneSelection);
 }
 
 const QStringList& ScrOnlineHall::messages() const
@@ -182,7 +183,35 @@ int ScrOnlineHall::usersOnline() const
 
 int ScrOnlineHall::gamesCreated() const
 {
-    return m_lobby ? m_lobby->gamesCreated() : 0;
+    // The lobby's own count holds the games that have emptied too; the tab says what is listed.
+    int n = 0;
+    if (m_lobby)
+        for (const auto& [id, g] : m_lobby->games())
+            n += isListed(id) ? 1 : 0;
+    return n;
+}
+
+bool ScrOnlineHall::isListed(const QString& gameId) const
+{
+    if (!m_lobby || gameId.isEmpty())
+        return false;
+    const auto it = m_lobby->games().find(gameId);
+    return it != m_lobby->games().end() && it->second && it->second->players() != 0;
+}
+
+void ScrOnlineHall::selectGame(const QString& gameId)
+{
+    const QString id = isListed(gameId) ? gameId : QString();
+    if (m_selectedGame == id)
+        return;
+    m_selectedGame = id;
+    Q_EMIT selectedGameChanged();
+}
+
+void ScrOnlineHall::dropGoneSelection()
+{
+    if (!m_selectedGame.isEmpty() && !isListed(m_selectedGame))
+        selectGame(QString());
 }
 
 QString ScrOnlineHall::myNick() const
@@ -228,7 +257,8 @@ void ScrOnlineHall::createGame()
 
 void ScrOnlineHall::joinGame(const QString& gameId)
 {
-    if (gameId.isEmpty())
+    // A room whose players have all gone would take the player in alone, as its host.
+    if (!isListed(gameId))
         return;
     auto* game = new Game;
     game->setOnlineID(gameId);

@@ -28,7 +28,10 @@ class ScrOnlineHall : public BaseScreen
     // The hall's users (PlayerInfo records).
     Q_PROPERTY(QVariantList players READ getPlayers NOTIFY playersChanged)
     Q_PROPERTY(int usersOnline READ usersOnline NOTIFY playersChanged)
+    // The games the list shows, as the games tab counts them.
     Q_PROPERTY(int gamesCreated READ gamesCreated NOTIFY gamesChanged)
+    // The game chosen in the list for Join; none once it has left the list.
+    Q_PROPERTY(QString selectedGame READ selectedGame NOTIFY selectedGameChanged)
     Q_PROPERTY(QString myNick READ myNick NOTIFY playersChanged)
     // The nick input shows in place of the name row.
     Q_PROPERTY(bool editingName READ editingName NOTIFY editingNameChanged)
@@ -51,6 +54,7 @@ public:
     int usersOnline() const;
     int gamesCreated() const;
     QString myNick() const;
+    const QString& selectedGame() const { return m_selectedGame; }
     bool editingName() const { return m_editingName; }
     const QString& nameDraft() const { return m_nameDraft; }
     QString failureText() const;
@@ -67,7 +71,10 @@ public:
     Q_INVOKABLE void newName();
     Q_INVOKABLE void setName(const QString& nick);
     Q_INVOKABLE void createGame();
-    // Opens the waiting room of the listed game; an empty id (nothing selected) does nothing.
+    // A game the list shows now; any other id selects nothing.
+    Q_INVOKABLE void selectGame(const QString& gameId);
+    // Opens the waiting room of a game the list shows now; anything else (nothing selected, a
+    // game that has gone) does nothing.
     Q_INVOKABLE void joinGame(const QString& gameId);
     // Back into the game the player was in when the app last ran.
     Q_INVOKABLE void resumeGame();
@@ -82,6 +89,7 @@ Q_SIGNALS:
     void playersChanged();
     void editingNameChanged();
     void sessionChanged();
+    void selectedGameChanged();
 
 protected:
     void componentComplete() override;
@@ -91,11 +99,14 @@ private:
     void follow(LobbyData* lobby);
     void showStatus();
     void leaveStage();
+    bool isListed(const QString& gameId) const;
+    void dropGoneSelection();
 
     ChatLog* m_messages = nullptr;
     QTimer m_scroll;
     QPointer<LobbyData> m_lobby;
     QPointer<OnlineSession> m_session;
+    QString m_selectedGame;
     bool m_editingName = false;
     QString m_nameDraft;
     bool m_left = false;

@@ -10,8 +10,6 @@ ScrOnlineHallBase {
     objectName: "ScrOnlineHall"
     title: qsTrId("OH_Title")
 
-    property string selectedGame: ""
-
     states: [
         State { name: "connection" },
         State { name: "connection_error" },
@@ -27,6 +25,19 @@ ScrOnlineHallBase {
     }
     function confirmName() {
         hall.setName(setNameTxt.text)
+    }
+
+    // The edit button opens the name input ready for typing: focused, the old name selected.
+    onEditingNameChanged: {
+        if (hall.editingName)
+            Qt.callLater(hall.focusNameInput)
+    }
+    function focusNameInput() {
+        if (!hall.editingName)
+            return
+        setNameTxt.text = hall.nameDraft
+        setNameTxt.forceActiveFocus()
+        setNameTxt.selectAll()
     }
 
     Image {
@@ -137,7 +148,7 @@ ScrOnlineHallBase {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: hall.selectedGame = gameRow.modelData.gameId
+                            onClicked: hall.selectGame(gameRow.modelData.gameId)
                         }
                     }
                     Text {
@@ -261,7 +272,6 @@ ScrOnlineHallBase {
                             verticalCenter: parent.verticalCenter }
                         borderVisible: true
                         maximumLength: 24
-                        text: hall.nameDraft
                         Keys.onReturnPressed: hall.confirmName()
                         Keys.onEnterPressed: hall.confirmName()
                     }

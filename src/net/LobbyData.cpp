@@ -75,9 +75,15 @@ void LobbyData::send(const char* type, const QVariantList& values)
 void LobbyData::changeNick(const QString& nick)
 {
     Q_EMIT nickChosen(nick);
-    if (PlayerInfo* me = myPlayer())
+    PlayerInfo* me = myPlayer();
+    const QString old = me ? me->nick() : QString();
+    if (me)
         me->setNick(nick);
     send("nick", {nick});
+    // The hall tells only the others; the player's own log says it here.
+    if (me)
+        Q_EMIT line(Str::getBase("rename_msg", {old, nick}));
+    Q_EMIT playersChanged();
 }
 
 void LobbyData::sendChatMessage(const QString& t)
@@ -155,7 +161,11 @@ void LobbyData::onNick(const QVariantList& v)
     if (!p)
         return;
     const QString old = p->nick();
+    // The player's own rename was told in his log when he made it.
+    if (p->userId() == m_myId && old == text(v, 1))
+        return;
     p->setNick(text(v, 1));
+    Q_EMIT playersChanged();
     Q_EMIT line(Str::getBase("rename_msg", {old, p->nick()}));
 }
 

@@ -22,7 +22,8 @@ namespace {
 constexpr RoomMessage kHeard[] = {
     RoomMessage::Join,     RoomMessage::Exit, RoomMessage::Init,       RoomMessage::Host,
     RoomMessage::WorldSet, RoomMessage::Full, RoomMessage::PlayerDone, RoomMessage::Turn,
-    RoomMessage::Lose,     RoomMessage::Win,  RoomMessage::ChatLine,
+    RoomMessage::Lose,     RoomMessage::Win,  RoomMessage::ChatLine,   RoomMessage::Away,
+    RoomMessage::Notice,
 };
 
 QString text(const QVariantList& v, qsizetype i)
@@ -137,7 +138,14 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         countPlayers();
         break;
     case RoomMessage::Join:
-        m_players.put(text(v, 0), new PlayerInfo(text(v, 0), text(v, 1), en));
+        // A player back after a dropped link keeps his record, so the wait panel's row of him
+        // follows him back.
+        if (PlayerInfo* back = m_players.find(text(v, 0))) {
+            back->setNick(text(v, 1));
+            back->setAway(false);
+        } else {
+            m_players.put(text(v, 0), new PlayerInfo(text(v, 0), text(v, 1), en));
+        }
         countPlayers();
         Q_EMIT line(Str::getBase("_033_playerJoined", {text(v, 1)}));
         break;
@@ -218,6 +226,15 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
     case RoomMessage::ChatLine:
         if (const PlayerInfo* p = m_players.find(text(v, 0)))
             Q_EMIT line(p->nick() + QStringLiteral(": ") + text(v, 1));
+        break;
+    case RoomMessage::Away:
+        if (PlayerInfo* p = m_players.find(text(v, 0)))
+            p->setAway(true);
+        break;
+    case RoomMessage::Notice:
+        // The service cannot keep the game; a notice this app does not know says nothing.
+        if (text(v, 0) == QLatin1String("notsaved"))
+            Q_EMIT line(Str::getBase("game_not_saved"));
         break;
     default:
         break;

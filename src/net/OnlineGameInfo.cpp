@@ -1,5 +1,6 @@
 #include "net/OnlineGameInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 OnlineGameInfo::OnlineGameInfo(const QString& gameId, const QString& ownerId,
@@ -19,6 +20,11 @@ double OnlineGameInfo::number(const QVariant& v)
 
 void OnlineGameInfo::setPlayers(double v)
 {
+    // Relayed comings and goings can miss or repeat one; a count outside the game's seats is
+    // none the player should see.
+    if (!(v >= 0))
+        v = 0;
+    v = std::min(v, std::max(m_countries, 0.0));
     if (m_players == v)
         return;
     m_players = v;

@@ -27,6 +27,7 @@ public:
     const QString& ownerNick() const { return m_ownerNick; }
     double countries() const { return m_countries; }
     double players() const { return m_players; }
+    // Held in 0..countries.
     void setPlayers(double v);
     double size() const { return m_size; }
     double year() const { return m_year; }

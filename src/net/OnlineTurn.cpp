@@ -67,7 +67,7 @@ bool apply(Game& game, const QVariantList& v)
     game.setCurTurn(0);
     game.events().clear();
     world->UpdateWorldOnline(map);
-    world->pushHistory();
+    world->pushHistory(year); // the year this turn plays, as offline
     game.CalcTerrAmount();
 
     own->eco->setInfo(v[3].toString());

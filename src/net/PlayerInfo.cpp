@@ -28,3 +28,11 @@ void PlayerInfo::setIngame(bool v)
     m_ingame = v;
     Q_EMIT changed();
 }
+
+void PlayerInfo::setAway(bool v)
+{
+    if (m_away == v)
+        return;
+    m_away = v;
+    Q_EMIT changed();
+}

@@ -13,6 +13,8 @@ class PlayerInfo : public QObject
     Q_PROPERTY(QString userId READ userId CONSTANT)
     Q_PROPERTY(bool TurnDone READ TurnDone NOTIFY changed)
     Q_PROPERTY(bool ingame READ ingame NOTIFY changed)
+    // Game room only: his link dropped and his seat waits for him.
+    Q_PROPERTY(bool away READ away NOTIFY changed)
 
 public:
     PlayerInfo(const QString& userId, const QString& nick, const QString& lang, bool ingame = false,
@@ -27,6 +29,8 @@ public:
     void setTurnDone(bool v);
     bool ingame() const { return m_ingame; }
     void setIngame(bool v);
+    bool away() const { return m_away; }
+    void setAway(bool v);
 
 Q_SIGNALS:
     void changed();
@@ -38,4 +42,5 @@ private:
     QString m_userId;
     bool m_turnDone = false;
     bool m_ingame;
+    bool m_away = false;
 };

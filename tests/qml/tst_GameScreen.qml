@@ -155,10 +155,41 @@ Item {
             verify(!find("saveBtn").visible)
         }
 
-        function test_leaveOpensTheReplay() {
+        function test_theChatTakesInputWhileWaiting() {
+            var sizes = [[360, 640], [640, 360]]
+            for (var s = 0; s < sizes.length; ++s) {
+                var tag = sizes[s][0] + "x" + sizes[s][1]
+                setSize(sizes[s][0], sizes[s][1])
+                screen.showWaitPanel()
+                find("MainTabs").currentState = "map"
+                waitForRendering(top)
+                verify(find("onlineWaitPanel").visible, tag)
+                find("MainTabs").currentState = "chat"
+                waitForRendering(top)
+                verify(!find("onlineWaitPanel").visible, tag)
+                // A press on the input reaches it, and Enter takes the typed line.
+                var input = find("msgTxt")
+                mouseClick(input)
+                verify(input.activeFocus, tag)
+                keyClick(Qt.Key_H)
+                keyClick(Qt.Key_I)
+                compare(input.text, "hi", tag)
+                shot("ScrGame_waitChat_" + tag)
+                keyClick(Qt.Key_Return)
+                compare(input.text, "", tag)
+                // Back on the map the panel covers the tabs again.
+                find("MainTabs").currentState = "map"
+                waitForRendering(top)
+                verify(find("onlineWaitPanel").visible, tag)
+                screen.hideWaitPanel()
+            }
+        }
+
+        // The screen runs no game here, so there is no year to replay: Leave goes to the menu.
+        function test_leaveWithNothingToReplayGoesToTheMenu() {
             keyClick(Qt.Key_Escape)
             mouseClick(find("leaveBtn"))
-            compare(kavo.curScreen.objectName, "ScrHistory")
+            compare(kavo.curScreen.objectName, "ScrMainMenu")
         }
 
         function test_narrowBarTurnsTheNextButtonIntoAnIcon() {

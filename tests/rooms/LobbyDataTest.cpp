@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 using namespace rooms_test;
 
 namespace {
@@ -68,6 +70,7 @@ TEST(LobbyData, FollowsTheHallsUsersAndGames)
     EXPECT_EQ(chosen.size(), 1);
     EXPECT_EQ(bob.lobby->myPlayer()->nick(), QStringLiteral("Bobby"));
     EXPECT_EQ(ann.said(), QStringList{Str::getBase("rename_msg", {"bob", "Bobby"})});
+    EXPECT_EQ(bob.said(), QStringList{Str::getBase("rename_msg", {"bob", "Bobby"})});
     ann.lobby->sendChatMessage(QStringLiteral("hi Bobby"));
     net.settle();
     EXPECT_EQ(bob.said(), QStringList{"ann: hi Bobby"});
@@ -144,4 +147,67 @@ TEST(LobbyData, OnlyMessagesOfTheirShapeAreTaken)
     inject(QStringLiteral("exit"), {"nobody"});
     EXPECT_TRUE(ann.said().isEmpty());
     EXPECT_EQ(ann.lobby->usersOnline(), 2);
+}
+
+TEST(LobbyData, TheOwnRenameShowsAtOnce)
+{
+    Net net;
+    InLobby ann(net, QStringLiteral("ann"));
+    net.settle();
+    ASSERT_TRUE(ann.lobby && ann.lobby->myPlayer());
+    QSignalSpy players(ann.lobby.get(), &LobbyData::playersChanged);
+    // The name row and the own log follow before the hall has answered anything.
+    ann.lobby->changeNick(QStringLiteral("Annie"));
+    EXPECT_EQ(ann.lobby->myPlayer()->nick(), QStringLiteral("Annie"));
+    EXPECT_GE(players.size(), 1);
+    EXPECT_EQ(ann.said(), QStringList{Str::getBase("rename_msg", {"ann", "Annie"})});
+    net.settle();
+    EXPECT_TRUE(ann.said().isEmpty());
+
+    auto inject = [&](const QVariantList& values) {
+        net.dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                              ServiceFrame::encode(ServiceFrame::Deliver{1, "nick", values}));
+        net.settle();
+    };
+    // A hall that tells the sender too does not tell him twice; a rename of his id made
+    // elsewhere (the same name signed in on another device) is news to him.
+    inject({"ann", "Annie"});
+    EXPECT_TRUE(ann.said().isEmpty());
+    players.clear();
+    inject({"ann", "Ann B"});
+    EXPECT_EQ(ann.said(), QStringList{Str::getBase("rename_msg", {"Annie", "Ann B"})});
+    EXPECT_EQ(ann.lobby->myPlayer()->nick(), QStringLiteral("Ann B"));
+    EXPECT_EQ(players.size(), 1);
+}
+
+TEST(LobbyData, AGamesPlayerCountStaysWithinItsSeats)
+{
+    Net net;
+    InLobby ann(net, QStringLiteral("ann"));
+    net.settle();
+    auto inject = [&](const char* type, const QVariantList& values) {
+        net.dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                              ServiceFrame::encode(ServiceFrame::Deliver{1, type, values}));
+        net.settle();
+    };
+    // A game of two countries, and comings and goings that a hall missed or told twice.
+    inject("newgame", {"bob", "Bob", "tor_5", qint32(2), qint32(6)});
+    const OnlineGameInfo* g = ann.lobby->games().at("tor_5");
+    ASSERT_TRUE(g);
+    const std::pair<const char*, double> steps[] = {
+        {"leavegame", 0}, {"leavegame", 0}, {"joingame", 1},
+        {"joingame", 2},  {"joingame", 2},  {"leavegame", 1},
+    };
+    for (const auto& [type, players] : steps) {
+        inject(type, {"cy", "tor_5"});
+        EXPECT_EQ(g->players(), players) << type;
+    }
+
+    // The same bounds hold for a count that a listing gives.
+    const std::pair<double, double> counts[] = {{-3, 0}, {0, 0}, {2, 2}, {7, 2}, {std::nan(""), 0}};
+    OnlineGameInfo listed("tor_6", "bob", "Bob", 2, 6);
+    for (const auto& [given, kept] : counts) {
+        listed.setPlayers(given);
+        EXPECT_EQ(listed.players(), kept) << given;
+    }
 }

@@ -8,6 +8,7 @@
 #include "Screens/GameBottomBar.h"
 #include "Screens/ScrGame.h"
 #include "Screens/ScrGameOver.h"
+#include "Screens/ScrHistory.h"
 #include "Screens/ScrMainMenu.h"
 #include "Screens/ScrOnlineCountrySelect.h"
 #include "Screens/ScrOnlineHall.h"
@@ -18,8 +19,10 @@
 #include "net/OnlineGameData.h"
 #include "net/OnlineGameInfo.h"
 #include "net/OnlineSession.h"
+#include "platform/ServiceFrame.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 using namespace rooms_test;
 
@@ -144,8 +147,13 @@ TEST_F(OnlineScreens, TheLobbySignsInJoinsTheHallAndShowsItsUsersAndChat)
     lobbyScreen->newName();
     EXPECT_TRUE(lobbyScreen->editingName());
     EXPECT_EQ(lobbyScreen->nameDraft(), QStringLiteral("ann"));
+    QSignalSpy nameRow(lobbyScreen, &ScrOnlineHall::playersChanged);
     lobbyScreen->setName(QStringLiteral("Annie"));
     EXPECT_FALSE(lobbyScreen->editingName());
+    // The name row and the own log follow at once; the hall tells only the others.
+    EXPECT_GE(nameRow.size(), 1);
+    EXPECT_EQ(lobbyScreen->myNick(), QStringLiteral("Annie"));
+    EXPECT_EQ(lobbyScreen->messages().last(), Str::getBase("rename_msg", {"ann", "Annie"}));
     settle();
     EXPECT_EQ(lobbyScreen->myNick(), QStringLiteral("Annie"));
     EXPECT_EQ(Settings::PlayerName(), QStringLiteral("Annie"));
@@ -208,6 +216,85 @@ TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
     EXPECT_EQ(second->state(), QStringLiteral("normal"));
     settle();
     EXPECT_EQ(second->getGames().size(), 2);
+}
+
+TEST_F(OnlineScreens, JoinTakesOnlyAGameTheListShows)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    LobbyData* lobby = Kavo::lobby_connection();
+    ASSERT_TRUE(lobby);
+    const QVariantMap data{{QStringLiteral("owner"), "bob"},
+                           {QStringLiteral("nick"), "Bob"},
+                           {QStringLiteral("cntr"), 2},
+                           {QStringLiteral("size"), 6}};
+    ASSERT_TRUE(bob->enter(QStringLiteral("tor_a"), GameType, {}, data));
+    bob->send(rooms_test::hall(), QStringLiteral("newgame"),
+              {QStringLiteral("bob"), QStringLiteral("Bob"), QStringLiteral("tor_a"), qint32(2),
+               qint32(6)});
+    settle();
+    ASSERT_EQ(lobbyScreen->getGames().size(), 1);
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
+
+    // Only a listed game can be chosen.
+    QSignalSpy selection(lobbyScreen, &ScrOnlineHall::selectedGameChanged);
+    lobbyScreen->selectGame(QStringLiteral("tor_zz"));
+    EXPECT_EQ(lobbyScreen->selectedGame(), QString());
+    lobbyScreen->selectGame(QStringLiteral("tor_a"));
+    EXPECT_EQ(lobbyScreen->selectedGame(), QStringLiteral("tor_a"));
+    EXPECT_EQ(selection.size(), 1);
+
+    // Its only player leaves: its row, the choice of it and the tab's count go together, though
+    // the lobby still knows the game.
+    bob->send(rooms_test::hall(), QStringLiteral("leavegame"),
+              {QStringLiteral("bob"), QStringLiteral("tor_a")});
+    settle();
+    EXPECT_TRUE(lobbyScreen->getGames().isEmpty());
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 0);
+    EXPECT_EQ(lobby->gamesCreated(), 1);
+    EXPECT_EQ(lobbyScreen->selectedGame(), QString());
+    EXPECT_EQ(selection.size(), 2);
+
+    // Join of the game that went stays in the lobby: no room is entered, nobody hosts it.
+    bob->take(rooms_test::hall());
+    lobbyScreen->joinGame(QStringLiteral("tor_a"));
+    settle();
+    EXPECT_EQ(current<ScrOnlineHall>(), lobbyScreen);
+    EXPECT_EQ(Kavo::game_connection(), nullptr);
+    EXPECT_TRUE(bob->take(rooms_test::hall()).empty()) << "the hall heard of no joined game";
+
+    // A new listing without the chosen game lets the choice go as well.
+    lobby->setListedGames({new OnlineGameInfo("tor_b", "cat", "cat", 2, 6)});
+    lobbyScreen->selectGame(QStringLiteral("tor_b"));
+    ASSERT_EQ(lobbyScreen->selectedGame(), QStringLiteral("tor_b"));
+    lobby->setListedGames({new OnlineGameInfo("tor_c", "dan", "dan", 2, 6)});
+    EXPECT_EQ(lobbyScreen->selectedGame(), QString());
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
+}
+
+TEST_F(OnlineScreens, TheWaitingRoomsLogTellsThatTheGameIsNotSaved)
+{
+    ASSERT_TRUE(openLobby());
+    newWorld();
+    auto* room = qobject_cast<ScrOnlineCountrySelect*>(
+        view->openScreenFile("Screens/ScrOnlineCountrySelect.qml"));
+    ASSERT_TRUE(room);
+    settle();
+    ASSERT_EQ(room->state(), QStringLiteral("normal"));
+    // The service's notices on the game room, the app's second connection.
+    const auto notice = [&](const QString& what) {
+        net->dispatcher.inject(
+            kAppLink, InProcessDispatcher::Toward::Client,
+            ServiceFrame::encode(ServiceFrame::Deliver{2, QStringLiteral("notice"), {what}}));
+        settle();
+    };
+    const int before = int(room->messages().size());
+    notice(QStringLiteral("somethingnew"));
+    EXPECT_EQ(room->messages().size(), before);
+    notice(QStringLiteral("notsaved"));
+    ASSERT_EQ(room->messages().size(), before + 1);
+    EXPECT_EQ(room->messages().last(), Str::getBase("game_not_saved"));
+    EXPECT_EQ(room->state(), QStringLiteral("normal"));
 }
 
 TEST_F(OnlineScreens, TheCreatorMakesTheRoomSendsTheMapStartsAndWins)
@@ -423,10 +510,16 @@ TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
     EXPECT_TRUE(screen->reconnecting());
     EXPECT_FALSE(bar->endTurn());
 
-    // Leaving shows the replay of the years played, the room is gone and no try follows.
+    // Leaving shows the replay of the years played, the room is gone and no try follows. The
+    // turn came a moment ago: its year is in the replay, under its own number.
+    const int year = Kavo::game()->curYear();
     screen->leave();
     EXPECT_EQ(view->curScreen()->objectName(), QStringLiteral("ScrHistory"));
     EXPECT_EQ(Kavo::game_connection(), nullptr);
+    auto* replay = current<ScrHistory>();
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->yearsNum(), 1);
+    EXPECT_EQ(replay->yearText(), QString::number(year));
     EXPECT_EQ(session->status(), OnlineSession::Status::Offline);
     const int links = net->dispatcher.linkCount();
     ASSERT_FALSE(waits.empty());
@@ -538,7 +631,10 @@ TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
 {
     ScrOnlineHall* lobbyScreen = openLobby();
     ASSERT_TRUE(lobbyScreen);
-    lobbyScreen->joinGame(QStringLiteral("tor_404")); // no such room
+    // A listing that still holds a room the service no longer has.
+    Kavo::lobby_connection()->setListedGames(
+        {new OnlineGameInfo("tor_404", "bob", "bob", 2, 6)}); // no such room
+    lobbyScreen->joinGame(QStringLiteral("tor_404"));
     settle();
     ASSERT_TRUE(current<ScrOnlineCountrySelect>());
     EXPECT_EQ(current<ScrOnlineCountrySelect>()->state(), QStringLiteral("connection_error"));

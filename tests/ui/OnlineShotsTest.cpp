@@ -18,6 +18,8 @@
 #include "UIcontrols/LangChanger.h"
 #include "UiFixture.h"
 #include "net/OnlineSession.h"
+#include "net/PlayerInfo.h"
+#include "platform/ServiceFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace rooms_test;
@@ -310,6 +313,80 @@ TEST_F(OnlineShotsTest, TheWaitPanelAndTheOnlineVictory)
     };
     sweep(check);
     shots(QStringLiteral("ScrGame_waitPanel"), check);
+
+    // While waiting, the chat tab opens above the panel, and a line typed there goes out.
+    window->resize(360, 640);
+    root->setSize(QSize(360, 640));
+    QTest::qWait(60);
+    QQuickItem* chatTab = find("MainTabs")->findChild<QQuickItem*>("chat");
+    ASSERT_TRUE(chatTab && chatTab->isVisible());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, rect(chatTab).center().toPoint());
+    ASSERT_EQ(screen->state(), QStringLiteral("chat"));
+    QQuickItem* input = screen->chatControl()->findChild<QQuickItem*>("msgTxt");
+    ASSERT_TRUE(input);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, rect(input).center().toPoint());
+    EXPECT_TRUE(input->hasActiveFocus());
+    bob->take(id);
+    for (char c : std::string("Nearly done?"))
+        QTest::keyClick(window.get(), c);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(screen->chatControl()->messages().value(screen->chatControl()->messages().size() - 1),
+              QStringLiteral("Ysolde: Nearly done?"));
+    EXPECT_TRUE(bob->types(id).contains(QStringLiteral("chat")));
+    bob->send(id, QStringLiteral("chat"), {QStringLiteral("One more minute")});
+    settle();
+    QTest::qWait(400); // the selection line slides under the chat tab
+    const auto chatCheck = [&](const QString& tag) {
+        const std::string t = tag.toStdString();
+        EXPECT_FALSE(find("onlineWaitPanel")->isVisible()) << t;
+        EXPECT_TRUE(screen->waitPanelVisible()) << t;
+        for (QQuickItem* item : {input, screen->chatControl()->findChild<QQuickItem*>("sendBtn")})
+            EXPECT_TRUE(inside(item)) << t;
+    };
+    shots(QStringLiteral("ScrGame_waitChat"), chatCheck);
+
+    // Brannoc's link drops: his row says he is away. The service cannot save the game: the chat
+    // says so. (The app's link is the first, the game room its second connection.)
+    const auto fromRoom = [&](const char* type, const QVariantList& values) {
+        net->dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                               ServiceFrame::encode(ServiceFrame::Deliver{2, type, values}));
+        settle();
+    };
+    fromRoom("notice", {QStringLiteral("notsaved")});
+    EXPECT_EQ(screen->chatControl()->messages().value(screen->chatControl()->messages().size() - 1),
+              Str::getBase("game_not_saved"));
+    screen->mainTabs()->setCurrentState(QStringLiteral("map"));
+    fromRoom("away", {QStringLiteral("Brannoc")});
+    QTest::qWait(400);
+    const auto awayCheck = [&](const QString& tag) {
+        const std::string t = tag.toStdString();
+        EXPECT_TRUE(find("onlineWaitPanel")->isVisible()) << t;
+        QStringList states;
+        // The rows stand in the list's content item, which does not own them.
+        std::vector<QQuickItem*> rows;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->objectName() == QLatin1String("waitRow"))
+                    rows.push_back(child);
+                walk(child);
+            }
+        };
+        walk(find("waitList"));
+        for (QQuickItem* row : rows)
+            if (row->property("modelData").value<PlayerInfo*>())
+                states << row->property("modelData").value<PlayerInfo*>()->nick() + ":" +
+                              row->findChild<QQuickItem*>("waitState")->property("text").toString();
+        states.sort();
+        EXPECT_EQ(states, (QStringList{"Brannoc:" + Str::getBase("GS_Away"),
+                                       "Ysolde:" + Str::getBase("GS_TurnDone")}))
+            << t;
+    };
+    shots(QStringLiteral("ScrGame_waitPanel_away"), awayCheck, {{360, 640}, {640, 360}});
+    fromRoom("join", {QStringLiteral("Brannoc"), QStringLiteral("Brannoc")});
+    EXPECT_FALSE(screen->userCountries().isEmpty());
+    for (const QVariant& p : screen->userCountries())
+        EXPECT_FALSE(p.value<PlayerInfo*>()->away());
 
     // The next year brings the victory.
     const int mine = Kavo::game()->curCountry()->ID();

@@ -502,6 +502,24 @@ TEST_F(ScrGameTest, LeavingOpensTheReplayAndTellsTheSdk)
     EXPECT_EQ(screenName(), "history");
 }
 
+TEST_F(ScrGameTest, LeavingReplaysTheYearsSeenOrGoesToTheMenu)
+{
+    // A new game left at once: the first year's snapshot, not yet due, is taken for the replay.
+    Game* game = startGame(1);
+    openScreen()->leave();
+    EXPECT_EQ(screenName(), "history");
+    EXPECT_EQ(game->world()->historyYears, QList<int>{game->curYear()});
+
+    // A saved game left before its next year: nothing was seen to replay.
+    const SaveGameData record = game->getSaveData();
+    auto* loaded = new Game;
+    Kavo::setGame(loaded);
+    ASSERT_TRUE(loaded->loadGame(record));
+    openScreen()->leave();
+    EXPECT_EQ(screenName(), "menu");
+    EXPECT_TRUE(loaded->world()->history.isEmpty());
+}
+
 TEST_F(ScrGameTest, LeavingOpensTheReplayOfTheBuild)
 {
     startGame(1);
@@ -539,6 +557,37 @@ TEST_F(ScrGameTest, OnlinePressWaitsForTheRoomAndSendsDoneOnce)
     EXPECT_EQ(screen->state(), "connection_error");
     EXPECT_FALSE(screen->canEndTurn());
     EXPECT_FALSE(barOf(screen)->endTurn());
+}
+
+TEST_F(ScrGameTest, WhileWaitingTheChatStaysOpenToThePlayer)
+{
+    startGame(1);
+    RecordingConnection link;
+    OnlineGameData room(&link);
+    Kavo::setGameConnection(&room);
+    ScrGame* screen = openScreen();
+    ASSERT_TRUE(barOf(screen)->endTurn());
+    ASSERT_TRUE(screen->waitPanelVisible());
+    // tab, whether the wait panel stands over it
+    const std::pair<const char*, bool> tabs[] = {
+        {"map", true}, {"info", true}, {"chat", false}, {"science", true}, {"chat", false},
+    };
+    for (const auto& [tab, covered] : tabs) {
+        screen->mainTabs()->setCurrentState(tab);
+        EXPECT_EQ(screen->waitPanelShown(), covered) << tab;
+        EXPECT_TRUE(screen->waitPanelVisible()) << tab << ": still waiting";
+        EXPECT_FALSE(screen->canEndTurn()) << tab;
+    }
+    // A line typed while waiting goes out to the room.
+    link.sent.clear();
+    ASSERT_TRUE(screen->chatControl());
+    EXPECT_TRUE(screen->chatControl()->sendMessage(QStringLiteral("nearly done?")));
+    EXPECT_EQ(link.sent, QStringList{"chat"});
+    EXPECT_EQ(link.last, QVariantList{QStringLiteral("nearly done?")});
+    // Once the turn comes, the panel is gone from every tab.
+    screen->hideWaitPanel();
+    screen->mainTabs()->setCurrentState("map");
+    EXPECT_FALSE(screen->waitPanelShown());
 }
 
 TEST_F(ScrGameTest, LeavingAnOnlineGameClosesTheRoom)

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -64,8 +65,10 @@ TEST_F(SettingsTest, FreshInstallReadsAndStoresTheDefaults)
     EXPECT_EQ(Settings::LastGameId(), "");
     EXPECT_EQ(Settings::LastGameCountry(), 0);
     EXPECT_FALSE(Settings::AdsBonus());
-    EXPECT_EQ(Settings::PlayerName(), "Recruit");
-    EXPECT_EQ(stored("PlayerName").toString(), "Recruit");
+    const QString name = Settings::PlayerName();
+    EXPECT_EQ(name, Settings::defaultPlayerName(Settings::DeviceID()));
+    EXPECT_TRUE(name.startsWith("Recruit ")) << name.toStdString();
+    EXPECT_EQ(stored("PlayerName").toString(), name);
     const QVariantMap ratings = Settings::Ratings();
     EXPECT_TRUE(ratings.value("r").toList().isEmpty());
     EXPECT_TRUE(stored("Ratings").toObject().value("r").isArray());
@@ -106,7 +109,7 @@ TEST_F(SettingsTest, FalseLikeStoredValuesReadAsTheDefaultWhichIsWritten)
     Settings::setMapSize(0);
     EXPECT_EQ(Settings::MapSize(), 100);
     Settings::setPlayerName("");
-    EXPECT_EQ(Settings::PlayerName(), "Recruit");
+    EXPECT_EQ(Settings::PlayerName(), Settings::defaultPlayerName(Settings::DeviceID()));
     Settings::setAdsBonus(false);
     EXPECT_FALSE(Settings::AdsBonus());
     Settings::setLastGameCountry(0);
@@ -146,11 +149,7 @@ TEST_F(SettingsTest, DeviceIdIsMadeOnceAndNeverChanges)
 {
     Settings::setLang("fr_FR");
     const QString id = Settings::DeviceID();
-    EXPECT_TRUE(QRegularExpression("^\\d+_fr_FR_\\d{1,4}$").match(id).hasMatch())
-        << id.toStdString();
-    const int random = id.section('_', -1).toInt();
-    EXPECT_GE(random, 0);
-    EXPECT_LT(random, 9999);
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(id).hasMatch()) << id.toStdString();
     const QString path = LocalStore::open("Torvane")->filePath();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -165,11 +164,63 @@ TEST_F(SettingsTest, DeviceIdIsMadeOnceAndNeverChanges)
     after.remove("lang");
     was.remove("lang");
     EXPECT_EQ(after, was);
+    // A new run reads the same identifier.
+    LocalStore::closeAll();
+    EXPECT_EQ(Settings::DeviceID(), id);
 }
 
-TEST_F(SettingsTest, DeviceIdBeforeTheLanguageIsSettled)
+TEST_F(SettingsTest, NewDeviceIdsCannotBeGuessed)
 {
-    EXPECT_TRUE(Settings::DeviceID().contains("_not_selected_"));
+    // Nothing of the clock, the language or a small number: every one is new, and the digits
+    // vary within each (a stuck or narrow source would repeat them).
+    QSet<QString> seen;
+    for (int i = 0; i < 200; ++i) {
+        const QString id = Settings::newDeviceID();
+        ASSERT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(id).hasMatch()) << id.toStdString();
+        EXPECT_GE(QSet<QChar>(id.begin(), id.end()).size(), 6) << id.toStdString();
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 200);
+}
+
+TEST_F(SettingsTest, AStoredDeviceIdIsKeptAsItIs)
+{
+    // identifiers of earlier versions, and what reads back
+    const std::pair<QJsonValue, QString> cases[] = {
+        {"48213_fr_FR_977", "48213_fr_FR_977"},
+        {"0123456789abcdef0123456789abcdef", "0123456789abcdef0123456789abcdef"},
+        {"ABC", "ABC"},
+        {42, "42"},
+    };
+    for (const auto& [value, reads] : cases) {
+        store("DeviceID", value);
+        EXPECT_EQ(Settings::DeviceID(), reads);
+        EXPECT_EQ(stored("DeviceID"), value) << reads.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, TheDefaultNameIsTheDevicesOwnAndKeepsItsLanguage)
+{
+    // Two devices, two names; the same device, the same name in every session.
+    const QString a = Settings::defaultPlayerName("0123456789abcdef0123456789abcdef");
+    const QString b = Settings::defaultPlayerName("fedcba9876543210fedcba9876543210");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, Settings::defaultPlayerName("0123456789abcdef0123456789abcdef"));
+    EXPECT_TRUE(QRegularExpression("^Recruit [0-9a-f]{4}$").match(a).hasMatch()) << a.toStdString();
+    // An identifier of an earlier version gives a tag as well.
+    EXPECT_NE(Settings::defaultPlayerName("48213_fr_FR_977"),
+              Settings::defaultPlayerName("48213_fr_FR_978"));
+
+    // The name is made in the language of the day and then stored: it no longer follows it.
+    store("DeviceID", "0123456789abcdef0123456789abcdef");
+    Str::setLocaleChain({"de_DE", "en_US"});
+    const QString name = Settings::PlayerName();
+    Str::setLocaleChain({"en_US"});
+    EXPECT_TRUE(name.startsWith("Rekrut ")) << name.toStdString();
+    EXPECT_EQ(name.mid(7), a.mid(8));
+    EXPECT_EQ(Settings::PlayerName(), name);
+    LocalStore::closeAll();
+    EXPECT_EQ(Settings::PlayerName(), name);
 }
 
 // Two windows of the game on one machine: one chooses German while the other, which read the

@@ -238,3 +238,32 @@ TEST(MapCode, GeneratedMapsReadBackIntoTheGamesWorld)
         EXPECT_EQ(World::EncodeMap(w), text);
     }
 }
+
+TEST(MapCode, SnapshotsDueCanBeTakenAtOnceAndKeepOneAYear)
+{
+    GlobalReset reset;
+    Game* g = makeGame({"12", "~~"}, 2);
+    World& w = *g->world();
+    // years pushed in turn (a room sends a year's turn again when a player comes back), and the
+    // years the replay then holds
+    const std::pair<std::vector<int>, QList<int>> cases[] = {
+        {{1}, {1}},
+        {{1, 2, 3}, {1, 2, 3}},
+        {{4, 4}, {4}},
+        {{5, 6, 6, 7}, {5, 6, 7}},
+    };
+    for (const auto& [pushed, years] : cases) {
+        w.history.clear();
+        w.historyYears.clear();
+        for (int year : pushed)
+            w.pushHistory(year);
+        EXPECT_TRUE(w.history.isEmpty());
+        w.flushHistory();
+        EXPECT_EQ(w.historyYears, years);
+        EXPECT_EQ(w.history.size(), years.size());
+    }
+    // The timers of the snapshots taken early find nothing left to take.
+    QTest::qWait(World::HistoryDelayMs + 100);
+    EXPECT_EQ(w.historyYears, (QList<int>{5, 6, 7}));
+    EXPECT_EQ(w.history.last(), World::EncodeMapForOnline(w, false));
+}
