@@ -19,10 +19,7 @@ ScrOnlineHall::ScrOnlineHall(QQuickItem* parent) : BaseScreen(parent), m_message
     m_scroll.setSingleShot(true);
     m_scroll.setInterval(10);
     connect(&m_scroll, &QTimer::timeout, this, &ScrOnlineHall::scrollToEnd);
-    connect(m_messages, &ChatLog::added, this, [this] {
-        Q_EMIT messagesChanged();
-        m_scroll.start();
-    });
+    connect(m_messages, &ChatLog::added, this, [this] { m_scroll.start(); });
 }
 
 const QStringList& ScrOnlineHall::messages() const
