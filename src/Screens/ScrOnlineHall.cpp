@@ -1,4 +1,5 @@
 #include "Screens/ScrOnlineHall.h"
+#include "Screens/ScrMapCreation.h"
 
 #include "GameLogic/Game.h"
 #include "Kavo.h"
@@ -10,8 +11,15 @@
 #include "net/OnlineSession.h"
 #include "platform/RoomConnection.h"
 #include "platform/ServiceDefaults.h"
+#include "utils/OutsideText.h"
 
 #include <algorithm>
+
+// The lobby shows only games this app could have made.
+static_assert(OnlineGameInfo::MinSize == ScrMapCreation::kSizeMin &&
+              OnlineGameInfo::MaxSize == ScrMapCreation::kSizeMax);
+static_assert(OnlineGameInfo::MinCountries == ScrMapCreation::kCountriesMin &&
+              OnlineGameInfo::MaxCountries == ScrMapCreation::kCountriesMax);
 
 ScrOnlineHall::ScrOnlineHall(QQuickItem* parent) : BaseScreen(parent), m_messages(new ChatLog(this))
 {
@@ -20,6 +28,11 @@ ScrOnlineHall::ScrOnlineHall(QQuickItem* parent) : BaseScreen(parent), m_message
     m_scroll.setInterval(10);
     connect(&m_scroll, &QTimer::timeout, this, &ScrOnlineHall::scrollToEnd);
     connect(m_messages, &ChatLog::added, this, [this] { m_scroll.start(); });
+    // However many games change in one go, the list is built again once, on the next turn of
+    // the event loop.
+    m_gamesDue.setSingleShot(true);
+    m_gamesDue.setInterval(0);
+    connect(&m_gamesDue, &QTimer::timeout, this, &ScrOnlineHall::gamesChanged);
 }
 
 const QStringList& ScrOnlineHall::messages() const
@@ -116,7 +129,7 @@ void ScrOnlineHall::follow(LobbyData* lobby)
     m_lobby = lobby;
     connect(lobby, &LobbyData::line, this, &ScrOnlineHall::addMessage);
     connect(lobby, &LobbyData::playersChanged, this, &ScrOnlineHall::playersChanged);
-    connect(lobby, &LobbyData::gamesChanged, this, &ScrOnlineHall::gamesChanged);
+    connect(lobby, &LobbyData::gamesChanged, &m_gamesDue, qOverload<>(&QTimer::start));
     connect(lobby, &LobbyData::nickChosen, this,
             [](const QString& nick) { Settings::setPlayerName(nick); });
     connect(lobby, &LobbyData::connectionLost, this,
@@ -146,9 +159,15 @@ void ScrOnlineHall::askRooms()
                 if (room.users == 0)
                     continue;
                 const QVariantMap& d = room.roomData;
+                // An owner or a nick that is not a text is no game an app announced.
+                const std::optional<QString> owner =
+                    OutsideText::textOf(d.value(QStringLiteral("owner")));
+                const std::optional<QString> nick =
+                    OutsideText::textOf(d.value(QStringLiteral("nick")));
+                if (!owner || !nick)
+                    continue;
                 auto* g = new OnlineGameInfo(
-                    room.id, d.value(QStringLiteral("owner")).toString(),
-                    d.value(QStringLiteral("nick")).toString(), d.value(QStringLiteral("cntr")),
+                    room.id, *owner, *nick, d.value(QStringLiteral("cntr")),
                     d.value(QStringLiteral("size")), d.value(QStringLiteral("year")));
                 g->setPlayers(room.users);
                 games.append(g);

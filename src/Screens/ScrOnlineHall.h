@@ -80,6 +80,7 @@ private:
 
     ChatLog* m_messages = nullptr;
     QTimer m_scroll;
+    QTimer m_gamesDue;
     QPointer<LobbyData> m_lobby;
     QPointer<ServiceClient> m_client;
     ServiceClient::RequestId m_signIn = 0, m_join = 0, m_list = 0;

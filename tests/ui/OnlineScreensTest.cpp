@@ -164,7 +164,7 @@ TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
         return QVariantMap{{QStringLiteral("owner"), owner},
                            {QStringLiteral("nick"), owner},
                            {QStringLiteral("cntr"), 2},
-                           {QStringLiteral("size"), 6}};
+                           {QStringLiteral("size"), 30}};
     };
     bob->enter(QStringLiteral("tor_1"), GameType, {}, data("bob"));
     cat->enter(QStringLiteral("tor_2"), GameType, {}, data("cat"));
@@ -181,9 +181,9 @@ TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
     EXPECT_EQ(lobbyScreen->gamesCreated(), 2);
 
     // The list runs from the earliest year, and a game whose players have all gone leaves it.
-    auto* year3 = new OnlineGameInfo("tor_a", "bob", "bob", 2, 6, 3);
-    auto* year0 = new OnlineGameInfo("tor_b", "cat", "cat", 2, 6, 0);
-    auto* year1 = new OnlineGameInfo("tor_c", "dan", "dan", 2, 6, 1);
+    auto* year3 = new OnlineGameInfo("tor_a", "bob", "bob", 2, 30, 3);
+    auto* year0 = new OnlineGameInfo("tor_b", "cat", "cat", 2, 30, 0);
+    auto* year1 = new OnlineGameInfo("tor_c", "dan", "dan", 2, 30, 1);
     Kavo::lobby_connection()->setListedGames({year3, year0, year1});
     ids.clear();
     for (const QVariant& g : lobbyScreen->getGames())
@@ -311,7 +311,7 @@ TEST_F(OnlineScreens, TheJoinerGetsTheMapFromTheRoomAndLosesOnItsSignal)
                {{QStringLiteral("owner"), "bob"},
                 {QStringLiteral("nick"), "Bob"},
                 {QStringLiteral("cntr"), 2},
-                {QStringLiteral("size"), 6},
+                {QStringLiteral("size"), 30},
                 {QStringLiteral("year"), 0}});
     ScrOnlineHall* lobbyScreen = openLobby();
     ASSERT_TRUE(lobbyScreen);
@@ -520,4 +520,26 @@ TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
     settle();
     ASSERT_TRUE(current<ScrOnlineHall>());
     EXPECT_EQ(current<ScrOnlineHall>()->state(), QStringLiteral("connection_error"));
+}
+
+TEST_F(OnlineScreens, AListingShowsOnlyGamesAnAppCouldHaveAnnounced)
+{
+    const auto data = [](const QVariant& nick, const QVariant& countries, const QVariant& year) {
+        return QVariantMap{{QStringLiteral("owner"), QStringLiteral("bob")},
+                           {QStringLiteral("nick"), nick},
+                           {QStringLiteral("cntr"), countries},
+                           {QStringLiteral("size"), 30},
+                           {QStringLiteral("year"), year}};
+    };
+    bob->enter(QStringLiteral("tor_1"), GameType, {}, data(QStringLiteral("Bob"), 2, 4));
+    bob->enter(QStringLiteral("tor_2"), GameType, {}, data(true, 2, 0));
+    bob->enter(QStringLiteral("tor_3"), GameType, {}, data(QStringLiteral("Bob"), -5, 0));
+    bob->enter(QStringLiteral("tor_4"), GameType, {}, data(QStringLiteral("Bob"), 2, 1e308));
+
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    const QVariantList games = lobbyScreen->getGames();
+    ASSERT_EQ(games.size(), 1);
+    EXPECT_EQ(games.at(0).value<OnlineGameInfo*>()->gameId(), QStringLiteral("tor_1"));
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
 }
