@@ -90,7 +90,7 @@ bool apply(Game& game, const QVariantList& v, const Seen& seen)
         return refuse("of another country than the player's");
     if (year < 0 || year > MaxYear)
         return refuse("of a year no game reaches");
-    if (seen.country != 0 && year != seen.year && year != seen.year + 1)
+    if (seen.country != 0 && year != seen.year && qint64(year) != qint64(seen.year) + 1)
         return refuse("of a year that neither repeats nor follows the last one");
     if (!economySound(v[3].toString()))
         return refuse("with negative figures of the economy");
