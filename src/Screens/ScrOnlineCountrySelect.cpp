@@ -20,10 +20,7 @@ ScrOnlineCountrySelect::ScrOnlineCountrySelect(QQuickItem* parent)
     m_scroll.setSingleShot(true);
     m_scroll.setInterval(10);
     connect(&m_scroll, &QTimer::timeout, this, &ScrOnlineCountrySelect::scrollToEnd);
-    connect(m_messages, &ChatLog::added, this, [this] {
-        Q_EMIT messagesChanged();
-        m_scroll.start();
-    });
+    connect(m_messages, &ChatLog::added, this, [this] { m_scroll.start(); });
 }
 
 const QStringList& ScrOnlineCountrySelect::messages() const

@@ -22,10 +22,11 @@ class ScrOnlineCountrySelect : public BaseScreen
     Q_OBJECT
     QML_NAMED_ELEMENT(ScrOnlineCountrySelectBase)
     Q_MOC_INCLUDE("UIcontrols/MapControl.h")
+    Q_MOC_INCLUDE("net/ChatLog.h")
 
     Q_PROPERTY(MapControl* map MEMBER m_map WRITE setMap NOTIFY mapChanged)
-    // The room's chat, at most the last 100 lines.
-    Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    // The room's chat, at most the last 100 lines: the log's list model.
+    Q_PROPERTY(ChatLog* messages READ chatLog CONSTANT)
     Q_PROPERTY(bool canStart READ canStart NOTIFY roomChanged)
     Q_PROPERTY(int usersOnline READ usersOnline NOTIFY roomChanged)
     // Why the connection failed, in the player's language.
@@ -56,7 +57,6 @@ public:
     Q_INVOKABLE void leave();
 
 Q_SIGNALS:
-    void messagesChanged();
     // 10 ms after a line was added the log shows its end.
     void scrollToEnd();
     void mapChanged();

@@ -1,4 +1,5 @@
 #include "Screens/ScrOnlineHall.h"
+#include "Screens/ScrMapCreation.h"
 
 #include "GameLogic/Game.h"
 #include "Kavo.h"
@@ -11,17 +12,24 @@
 
 #include <algorithm>
 
+// The lobby shows only games this app could have made.
+static_assert(OnlineGameInfo::MinSize == ScrMapCreation::kSizeMin &&
+              OnlineGameInfo::MaxSize == ScrMapCreation::kSizeMax);
+static_assert(OnlineGameInfo::MinCountries == ScrMapCreation::kCountriesMin &&
+              OnlineGameInfo::MaxCountries == ScrMapCreation::kCountriesMax);
+
 ScrOnlineHall::ScrOnlineHall(QQuickItem* parent) : BaseScreen(parent), m_messages(new ChatLog(this))
 {
     connect(this, &BaseScreen::screenLeft, this, &ScrOnlineHall::leaveStage);
     m_scroll.setSingleShot(true);
     m_scroll.setInterval(10);
     connect(&m_scroll, &QTimer::timeout, this, &ScrOnlineHall::scrollToEnd);
-    connect(m_messages, &ChatLog::added, this, [this] {
-        Q_EMIT messagesChanged();
-        m_scroll.start();
-    });
-    connect(this, &ScrOnlineHall::gamesChanged, this, &ScrOnlineHall::dropGoneSelection);
+    connect(m_messages, &ChatLog::added, this, [this] { m_scroll.start(); });
+    // However many games change in one go, the list is built again once, on the next turn of
+    // the event loop.
+    m_gamesDue.setSingleShot(true);
+    m_gamesDue.setInterval(0);
+    connect(&m_gamesDue, &QTimer::timeout, this, &ScrOnlineHall::gamesChanged);
 }
 
 const QStringList& ScrOnlineHall::messages() const
@@ -127,7 +135,9 @@ void ScrOnlineHall::follow(LobbyData* lobby)
     m_lobby = lobby;
     connect(lobby, &LobbyData::line, this, &ScrOnlineHall::addMessage);
     connect(lobby, &LobbyData::playersChanged, this, &ScrOnlineHall::playersChanged);
-    connect(lobby, &LobbyData::gamesChanged, this, &ScrOnlineHall::gamesChanged);
+    connect(lobby, &LobbyData::gamesChanged, &m_gamesDue, qOverload<>(&QTimer::start));
+    // A choice of a game that has gone lets go at once, before the list is built again.
+    connect(lobby, &LobbyData::gamesChanged, this, &ScrOnlineHall::dropGoneSelection);
     Q_EMIT playersChanged();
     Q_EMIT gamesChanged();
 }

@@ -20,9 +20,10 @@ class ScrOnlineHall : public BaseScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScrOnlineHallBase)
+    Q_MOC_INCLUDE("net/ChatLog.h")
 
-    // The room's chat, at most the last 100 lines.
-    Q_PROPERTY(QStringList messages READ messages NOTIFY messagesChanged)
+    // The room's chat, at most the last 100 lines: the log's list model.
+    Q_PROPERTY(ChatLog* messages READ chatLog CONSTANT)
     // The games that can be joined, the earliest year first (OnlineGameInfo records).
     Q_PROPERTY(QVariantList games READ getGames NOTIFY gamesChanged)
     // The hall's users (PlayerInfo records).
@@ -82,7 +83,6 @@ public:
     Q_INVOKABLE void leave();
 
 Q_SIGNALS:
-    void messagesChanged();
     // 10 ms after a line was added the log shows its end.
     void scrollToEnd();
     void gamesChanged();
@@ -104,6 +104,7 @@ private:
 
     ChatLog* m_messages = nullptr;
     QTimer m_scroll;
+    QTimer m_gamesDue;
     QPointer<LobbyData> m_lobby;
     QPointer<OnlineSession> m_session;
     QString m_selectedGame;

@@ -83,9 +83,9 @@ ScrOnlineHallBase {
                         model: hall.messages
                         delegate: Text {
                             objectName: "chatMsg"
-                            required property string modelData
+                            required property string line
                             width: ListView.view.width
-                            text: modelData
+                            text: line
                             wrapMode: Text.Wrap
                             color: Colors.c50
                             font { family: "Roboto"; pixelSize: 15 }

@@ -3,7 +3,7 @@
 #include "Kavo.h"
 #include "net/OnlineGameData.h"
 
-ChatControl::ChatControl(QQuickItem* parent) : QQuickItem(parent)
+ChatControl::ChatControl(QQuickItem* parent) : QQuickItem(parent), m_messages(new ChatLog(this))
 {
     m_scroll.setSingleShot(true);
     m_scroll.setInterval(10);
@@ -12,10 +12,7 @@ ChatControl::ChatControl(QQuickItem* parent) : QQuickItem(parent)
 
 void ChatControl::addMessage(const QString& text)
 {
-    m_messages.append(text);
-    while (m_messages.size() > kMaxLines)
-        m_messages.removeFirst();
-    Q_EMIT messagesChanged();
+    m_messages->addMessage(text);
     m_scroll.start();
 }
 

@@ -1,5 +1,7 @@
 #include "net/ChatLog.h"
 
+#include "utils/OutsideText.h"
+
 ChatLog::ChatLog(QObject* parent) : QAbstractListModel(parent) {}
 
 int ChatLog::rowCount(const QModelIndex& parent) const
@@ -18,7 +20,7 @@ QVariant ChatLog::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ChatLog::roleNames() const
 {
-    return {{TextRole, "text"}};
+    return {{TextRole, "line"}};
 }
 
 void ChatLog::addMessage(const QString& text)
@@ -29,7 +31,7 @@ void ChatLog::addMessage(const QString& text)
         endRemoveRows();
     }
     beginInsertRows(QModelIndex(), int(m_lines.size()), int(m_lines.size()));
-    m_lines.append(text);
+    m_lines.append(OutsideText::line(text));
     endInsertRows();
     Q_EMIT countChanged();
     Q_EMIT added();

@@ -4,7 +4,9 @@
 
 // The lines of a room's chat as the lobby, the waiting room and the game screen show them: at
 // most 100, the oldest dropped first. A line the player sends shows only when the room sends it
-// back, like everybody else's.
+// back, like everybody else's. A line shows at most OutsideText::LineChars characters, so that
+// laying one out costs what a line of that length costs, whatever the room sends. Views take it
+// as their model ("line" is the role of a row's text): a line comes and goes as one row.
 class ChatLog : public QAbstractListModel
 {
     Q_OBJECT

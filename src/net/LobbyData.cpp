@@ -3,9 +3,14 @@
 #include "GameLogic/RoomMessage.h"
 #include "GameLogic/World.h"
 #include "platform/RoomConnection.h"
+#include "utils/OutsideText.h"
 #include "utils/Str.h"
 
+#include <QLoggingCategory>
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcLobby, "torvane.lobby")
 
 const char* const kTypes[] = {"join", "joingame", "leavegame", "exit",
                               "nick", "chat",     "init",      "newgame"};
@@ -114,18 +119,39 @@ void LobbyData::countPlayers()
     Q_EMIT playersChanged();
 }
 
+bool LobbyData::makeRoomFor(const QString& gameId)
+{
+    if (m_games.find(gameId) || m_games.size() < MaxGames)
+        return true;
+    // A game nobody is in any more gives way to a new one; otherwise the new one is refused.
+    for (const auto& [id, g] : m_games.entries())
+        if (!g || g->players() <= 0) {
+            m_games.remove(id);
+            return true;
+        }
+    return false;
+}
+
 void LobbyData::setListedGames(const QList<OnlineGameInfo*>& games)
 {
     m_games.clear();
-    for (OnlineGameInfo* g : games)
+    for (OnlineGameInfo* g : games) {
+        if (!g->isSound() || !makeRoomFor(g->gameId())) {
+            qCWarning(lcLobby, "left out a listed game that no app could have made");
+            delete g;
+            continue;
+        }
         m_games.put(g->gameId(), g);
+    }
     m_gamesCreated = m_games.size();
     Q_EMIT gamesChanged();
 }
 
 void LobbyData::onInit(const QVariantList& v)
 {
-    m_myId = text(v, 0);
+    // The player's own id is the one the first "init" gave.
+    if (m_myId.isEmpty())
+        m_myId = text(v, 0);
     m_players.clear();
     m_usersOnline = 0;
     // The shape holds whole groups of four after the own id.
@@ -139,10 +165,10 @@ void LobbyData::onInit(const QVariantList& v)
 
 void LobbyData::onJoin(const QVariantList& v)
 {
-    const QString nick = text(v, 1);
-    m_players.put(text(v, 0), new PlayerInfo(text(v, 0), nick, text(v, 2)));
+    auto* p = new PlayerInfo(text(v, 0), text(v, 1), text(v, 2));
+    m_players.put(text(v, 0), p);
     countPlayers();
-    Q_EMIT line(Str::getBase("_033_playerJoined", {nick}));
+    Q_EMIT line(Str::getBase("_033_playerJoined", {p->nick()}));
 }
 
 void LobbyData::onExit(const QVariantList& v)
@@ -172,13 +198,21 @@ void LobbyData::onNick(const QVariantList& v)
 void LobbyData::onChat(const QVariantList& v)
 {
     if (const PlayerInfo* p = m_players.find(text(v, 0)))
-        Q_EMIT line(p->nick() + QStringLiteral(": ") + text(v, 1));
+        Q_EMIT line(p->nick() + QStringLiteral(": ") + OutsideText::line(text(v, 1)));
 }
 
 void LobbyData::onNewGame(const QVariantList& v)
 {
-    const QString owner = text(v, 0), nick = text(v, 1);
-    m_games.put(text(v, 2), new OnlineGameInfo(text(v, 2), owner, nick, v.value(3), v.value(4)));
+    const QString owner = text(v, 0);
+    auto game =
+        std::make_unique<OnlineGameInfo>(text(v, 2), owner, text(v, 1), v.value(3), v.value(4));
+    if (!game->isSound() || !makeRoomFor(game->gameId())) {
+        qCWarning(lcLobby, "dropped a game announcement of %d countries, %d cells a side",
+                  int(game->countries()), int(game->size()));
+        return;
+    }
+    const QString nick = game->ownerNick(), id = game->gameId();
+    m_games.put(id, game.release());
     m_gamesCreated = m_games.size();
     if (PlayerInfo* p = m_players.find(owner))
         p->setIngame(true);

@@ -10,6 +10,7 @@
 #include "net/OnlineGameInfo.h"
 #include "net/OwnedTable.h"
 #include "net/PlayerInfo.h"
+#include "platform/ServiceFrame.h"
 
 class RoomConnection;
 class World;
@@ -28,6 +29,9 @@ class LobbyData : public QObject
     Q_PROPERTY(bool isConnected READ isConnected NOTIFY connectionLost)
 
 public:
+    // Games kept at most, as many as a room listing brings.
+    static constexpr int MaxGames = ServiceFrame::MaxListedRooms;
+
     explicit LobbyData(std::unique_ptr<RoomConnection> connection, QObject* parent = nullptr);
     ~LobbyData() override;
 
@@ -47,7 +51,8 @@ public:
     void sendJoinGame(const QString& roomId);
     void sendLeaveGame(const QString& roomId);
 
-    // The games of a room listing, in place of those known so far.
+    // The games of a room listing, in place of those known so far; those that are not sound are
+    // left out (and deleted).
     void setListedGames(const QList<OnlineGameInfo*>& games);
 
 Q_SIGNALS:
@@ -61,6 +66,8 @@ private:
     void listen(const char* type, void (LobbyData::*handler)(const QVariantList&));
     void send(const char* type, const QVariantList& values);
     void countPlayers();
+    // Whether the games table can take the game, making room when it is full.
+    bool makeRoomFor(const QString& gameId);
 
     void onInit(const QVariantList& v);
     void onJoin(const QVariantList& v);

@@ -10,6 +10,7 @@
 #include "net/LobbyData.h"
 #include "net/OnlineTurn.h"
 #include "platform/ServiceConnection.h"
+#include "utils/OutsideText.h"
 #include "utils/Str.h"
 
 #include <QLoggingCategory>
@@ -17,6 +18,8 @@
 Q_LOGGING_CATEGORY(lcOnline, "torvane.online")
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcRoom, "torvane.room")
 
 // The room's messages the connection listens to, in the order it starts listening.
 constexpr RoomMessage kHeard[] = {
@@ -131,7 +134,11 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
     Game* game = this->game();
     switch (type) {
     case RoomMessage::Init:
-        m_myId = text(v, 0);
+        // The room sends "init" again to a player who comes back; he stays who he was.
+        if (m_myId.isEmpty())
+            m_myId = text(v, 0);
+        else if (text(v, 0) != m_myId)
+            qCWarning(lcRoom, "a second init named another player; the first one stays");
         m_players.clear();
         for (qsizetype i = 1; i + 1 < v.size(); i += 2)
             m_players.put(text(v, i), new PlayerInfo(text(v, i), text(v, i + 1), en));
@@ -147,7 +154,7 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
             m_players.put(text(v, 0), new PlayerInfo(text(v, 0), text(v, 1), en));
         }
         countPlayers();
-        Q_EMIT line(Str::getBase("_033_playerJoined", {text(v, 1)}));
+        Q_EMIT line(Str::getBase("_033_playerJoined", {OutsideText::nick(text(v, 1))}));
         break;
     case RoomMessage::Exit: {
         const PlayerInfo* p = m_players.find(text(v, 0));
@@ -189,10 +196,11 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
             p->setTurnDone(true);
         break;
     case RoomMessage::Turn: {
-        if (!game || !OnlineTurn::apply(*game, v))
+        if (!game || !OnlineTurn::apply(*game, v, m_seen))
             break;
         const bool first = !m_playing;
         m_playing = true;
+        m_seen = {v[1].toInt(), v[0].toInt()};
         Q_EMIT turnApplied(first, v[1].toInt());
         for (const auto& [id, p] : m_players.entries())
             if (p)
@@ -204,9 +212,14 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
     }
     case RoomMessage::Lose: {
         const int id = v[0].toInt(), killer = v[1].toInt();
-        Country* c = game && game->world() ? game->world()->country(id) : nullptr;
-        if (!c || id < 1)
+        World* world = game ? game->world() : nullptr;
+        Country* c = world ? world->country(id) : nullptr;
+        // Only the player's own country falls here, and by the hand of another of the world.
+        if (!c || id < 1 || id != m_seen.country || killer < 1 || killer == id ||
+            !world->country(killer)) {
+            qCWarning(lcRoom, "dropped a lose of country %d by %d", id, killer);
             break;
+        }
         c->setKilledBy(killer);
         game->setLoser(id);
         Q_EMIT lost(id, killer);
@@ -216,8 +229,10 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
     case RoomMessage::Win: {
         const int id = v[0].toInt();
         Country* c = game && game->world() ? game->world()->country(id) : nullptr;
-        if (!c || id < 1)
+        if (!c || id < 1 || id != m_seen.country) {
+            qCWarning(lcRoom, "dropped a win of country %d, not the player's", id);
             break;
+        }
         game->setWinner(id);
         c->setIsRuledByAI(false);
         Q_EMIT won(id);
@@ -225,7 +240,7 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
     }
     case RoomMessage::ChatLine:
         if (const PlayerInfo* p = m_players.find(text(v, 0)))
-            Q_EMIT line(p->nick() + QStringLiteral(": ") + text(v, 1));
+            Q_EMIT line(p->nick() + QStringLiteral(": ") + OutsideText::line(text(v, 1)));
         break;
     case RoomMessage::Away:
         if (PlayerInfo* p = m_players.find(text(v, 0)))

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GameLogic/DecisionPort.h"
+#include "net/OnlineTurn.h"
 #include "net/OwnedTable.h"
 #include "net/PlayerInfo.h"
 
@@ -41,6 +42,8 @@ public:
     ~OnlineGameData() override;
 
     int usersOnline() const { return m_usersOnline; }
+    // The player's own user id, as the room's first "init" gave it.
+    const QString& myId() const { return m_myId; }
     const QString& gameId() const { return m_gameId; }
     void setGameId(const QString& id);
     bool canStart() const { return m_canStart; }
@@ -113,5 +116,7 @@ private:
     bool m_playing = false;
     QPointer<Game> m_game;
     bool m_ownGame = false;
+    // The player's country and year as the turns so far gave them; "win" and "lose" are his.
+    OnlineTurn::Seen m_seen;
     OwnedTable<PlayerInfo> m_players{this};
 };

@@ -1,14 +1,43 @@
 #include "net/OnlineGameInfo.h"
 
+#include "net/OnlineTurn.h"
+#include "utils/OutsideText.h"
 #include <algorithm>
+
 #include <cmath>
 
 OnlineGameInfo::OnlineGameInfo(const QString& gameId, const QString& ownerId,
                                const QString& ownerNick, const QVariant& countries,
                                const QVariant& size, const QVariant& year, QObject* parent)
-    : QObject(parent), m_gameId(gameId), m_ownerId(ownerId), m_ownerNick(ownerNick),
-      m_countries(number(countries)), m_size(number(size)), m_year(number(year))
+    : QObject(parent), m_gameId(gameId), m_ownerId(ownerId),
+      m_ownerNick(OutsideText::nick(ownerNick)), m_countries(number(countries)),
+      m_size(number(size)), m_year(number(year)),
+      m_typesSound(isNumber(countries) && isNumber(size) && (!year.isValid() || isNumber(year)))
 {}
+
+bool OnlineGameInfo::isNumber(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+        return true;
+    default:
+        return false; // a Boolean is no count
+    }
+}
+
+bool OnlineGameInfo::isSound() const
+{
+    const auto whole = [](double v, double lo, double hi) {
+        return v >= lo && v <= hi && v == std::floor(v);
+    };
+    return m_typesSound && whole(m_countries, MinCountries, MaxCountries) &&
+           whole(m_size, MinSize, MaxSize) && whole(m_year, 0, OnlineTurn::MaxYear);
+}
 
 double OnlineGameInfo::number(const QVariant& v)
 {

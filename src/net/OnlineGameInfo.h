@@ -16,6 +16,12 @@ class OnlineGameInfo : public QObject
     Q_PROPERTY(double year READ year NOTIFY changed)
 
 public:
+    // The bounds of a game the app can make and play: those of map creation.
+    static constexpr int MinCountries = 2;
+    static constexpr int MaxCountries = 20;
+    static constexpr int MinSize = 30;
+    static constexpr int MaxSize = 200;
+
     // Counts may come as numbers or as decimal texts; a year that is missing, 0 or not a number
     // is 0.
     OnlineGameInfo(const QString& gameId, const QString& ownerId, const QString& ownerNick,
@@ -34,6 +40,10 @@ public:
 
     // A value of the room data or a message as a number: a number, or a decimal text; else 0.
     static double number(const QVariant& v);
+    // Whether the game could be one the app makes: whole counts of numbers or texts, countries
+    // and cells per side within map creation's bounds, a year from 0 to the last one a game
+    // reaches. Whoever keeps games from the room service keeps only sound ones.
+    bool isSound() const;
 
 Q_SIGNALS:
     void changed();
@@ -46,4 +56,7 @@ private:
     double m_players = 1;
     double m_size;
     double m_year;
+    bool m_typesSound;
+
+    static bool isNumber(const QVariant& v);
 };

@@ -9,6 +9,7 @@
 #include "net/OnlinePrefs.h"
 #include "platform/RoomConnection.h"
 #include "platform/ServiceDefaults.h"
+#include "utils/OutsideText.h"
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -284,8 +285,12 @@ void OnlineSession::askRooms()
                 if (r.users == 0)
                     continue;
                 const QVariantMap& d = r.roomData;
-                auto* g = new OnlineGameInfo(r.id, d.value(key("owner")).toString(),
-                                             d.value(key("nick")).toString(), d.value(key("cntr")),
+                // An owner or a nick that is not a text is no game an app announced.
+                const std::optional<QString> owner = OutsideText::textOf(d.value(key("owner")));
+                const std::optional<QString> nick = OutsideText::textOf(d.value(key("nick")));
+                if (!owner || !nick)
+                    continue;
+                auto* g = new OnlineGameInfo(r.id, *owner, *nick, d.value(key("cntr")),
                                              d.value(key("size")), d.value(key("year")));
                 g->setPlayers(r.users);
                 games.append(g);

@@ -1,12 +1,16 @@
 #include "net/PlayerInfo.h"
 
+#include "utils/OutsideText.h"
+
 PlayerInfo::PlayerInfo(const QString& userId, const QString& nick, const QString& lang, bool ingame,
                        QObject* parent)
-    : QObject(parent), m_nick(nick), m_lang(lang), m_userId(userId), m_ingame(ingame)
+    : QObject(parent), m_nick(OutsideText::nick(nick)), m_lang(lang), m_userId(userId),
+      m_ingame(ingame)
 {}
 
-void PlayerInfo::setNick(const QString& v)
+void PlayerInfo::setNick(const QString& typed)
 {
+    const QString v = OutsideText::nick(typed);
     if (m_nick == v)
         return;
     m_nick = v;

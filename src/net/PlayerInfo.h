@@ -3,7 +3,8 @@
 #include <QString>
 
 // One user of a room: of the lobby (with his language and whether he is in a game) or of a game
-// room (with whether he has ended the current turn).
+// room (with whether he has ended the current turn). The nick is kept as it can be shown: a
+// name from the room service is anybody's text.
 class PlayerInfo : public QObject
 {
     Q_OBJECT

@@ -270,8 +270,13 @@ void ServiceClient::handle(const ServiceFrame::ToClient& frame)
     } else if (const auto* f = std::get_if<Joined>(&frame)) {
         JoinDone done = takePending(f->request, &Pending::join);
         if (!done) {
-            // Cancelled (or never asked): the room is left at once.
-            sendFrame(Leave{f->connection});
+            // Cancelled (or never asked): the room is left at once, unless the id is that of a
+            // connection we hold, which a stray answer must not end.
+            if (m_connections.contains(f->connection))
+                qCWarning(lcService, "ignored a join answer for connection %d, already ours",
+                          int(f->connection));
+            else
+                sendFrame(Leave{f->connection});
             return;
         }
         if (m_connections.contains(f->connection)) {

@@ -20,24 +20,26 @@ Item {
 
         function test_enterSendsTheLineAndEmptiesTheInput() {
             var input = findChild(chatPanel, "msgTxt")
+            var log = findChild(chatPanel, "chat")
             input.forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(input.text, "")
-            compare(chatPanel.messages.length, 0)
+            compare(log.count, 0)
             input.text = "hello"
             keyClick(Qt.Key_Return)
             compare(input.text, "")
             // The line shows only when the room sends it back.
-            compare(chatPanel.messages.length, 0)
+            compare(log.count, 0)
         }
 
         function test_logKeepsTheNewestHundredAndShowsTheEnd() {
             for (var i = 1; i <= 130; ++i)
                 chatPanel.addMessage("Player " + (i % 3) + ": line " + i)
-            compare(chatPanel.messages.length, 100)
-            compare(chatPanel.messages[99], "Player 1: line 130")
             var log = findChild(chatPanel, "chat")
+            compare(log.count, 100)
             tryVerify(function() { return log.atYEnd })
+            tryVerify(function() { return log.itemAtIndex(99) !== null })
+            compare(log.itemAtIndex(99).text, "Player 1: line 130")
             var sizes = [[360, 640], [640, 360], [800, 1280]]
             for (var s = 0; s < sizes.length; ++s) {
                 top.Window.window.width = sizes[s][0]

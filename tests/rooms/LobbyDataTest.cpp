@@ -5,9 +5,11 @@
 #include "platform/ServiceFrame.h"
 #include "utils/Str.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace rooms_test;
 
@@ -191,7 +193,7 @@ TEST(LobbyData, AGamesPlayerCountStaysWithinItsSeats)
         net.settle();
     };
     // A game of two countries, and comings and goings that a hall missed or told twice.
-    inject("newgame", {"bob", "Bob", "tor_5", qint32(2), qint32(6)});
+    inject("newgame", {"bob", "Bob", "tor_5", qint32(2), qint32(30)});
     const OnlineGameInfo* g = ann.lobby->games().at("tor_5");
     ASSERT_TRUE(g);
     const std::pair<const char*, double> steps[] = {
@@ -205,9 +207,141 @@ TEST(LobbyData, AGamesPlayerCountStaysWithinItsSeats)
 
     // The same bounds hold for a count that a listing gives.
     const std::pair<double, double> counts[] = {{-3, 0}, {0, 0}, {2, 2}, {7, 2}, {std::nan(""), 0}};
-    OnlineGameInfo listed("tor_6", "bob", "Bob", 2, 6);
+    OnlineGameInfo listed("tor_6", "bob", "Bob", 2, 30);
     for (const auto& [given, kept] : counts) {
         listed.setPlayers(given);
         EXPECT_EQ(listed.players(), kept) << given;
     }
+}
+
+namespace {
+
+// Ann in the lobby, and messages no sound hall sends injected on her link.
+struct HostileHall : ::testing::Test
+{
+    void SetUp() override
+    {
+        net.settle();
+        ASSERT_TRUE(ann.lobby);
+        ann.said();
+    }
+    void inject(const QString& type, const QVariantList& values, bool settle = true)
+    {
+        net.dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                              ServiceFrame::encode(ServiceFrame::Deliver{1, type, values}));
+        if (settle)
+            net.settle();
+    }
+    QVariantList game(const QString& id, int countries = 6, int size = 40) const
+    {
+        return {"ann", "Ann", id, qint32(countries), qint32(size)};
+    }
+
+    Net net;
+    InLobby ann{net, QStringLiteral("ann")};
+};
+
+} // namespace
+
+TEST_F(HostileHall, GamesNoAppCouldHaveMadeAreNotKept)
+{
+    const struct
+    {
+        const char* what;
+        int countries, size;
+    } cases[] = {
+        {"negative countries", -5, 40},
+        {"one country", 1, 40},
+        {"too many countries", 21, 40},
+        {"a negative size", 6, -100},
+        {"a tiny map", 6, 6},
+        {"a huge map", 6, 201},
+        {"the largest numbers", 2147483647, 2147483647},
+    };
+    for (const auto& c : cases) {
+        inject(QStringLiteral("newgame"), game(QStringLiteral("tor_1"), c.countries, c.size));
+        EXPECT_TRUE(ann.lobby->games().empty()) << c.what;
+        EXPECT_TRUE(ann.said().isEmpty()) << c.what;
+    }
+    inject(QStringLiteral("newgame"), game(QStringLiteral("tor_1"), 2, 30));
+    inject(QStringLiteral("newgame"), game(QStringLiteral("tor_2"), 20, 200));
+    EXPECT_EQ(ann.lobby->gamesCreated(), 2) << "the bounds themselves are games";
+
+    // A listing is held to the same bounds; a year too large or of the wrong kind is no year.
+    auto* sound = new OnlineGameInfo("tor_a", "bob", "Bob", 6, 40, 3);
+    auto* fromText = new OnlineGameInfo("tor_b", "bob", "Bob", "6", "40", "12");
+    QPointer<OnlineGameInfo> bad[] = {
+        new OnlineGameInfo("tor_c", "bob", "Bob", -5, 40),
+        new OnlineGameInfo("tor_d", "bob", "Bob", 6, -100),
+        new OnlineGameInfo("tor_e", "bob", "Bob", 6, 40, 1e308),
+        new OnlineGameInfo("tor_f", "bob", "Bob", 6, 40, -1),
+        new OnlineGameInfo("tor_g", "bob", "Bob", 6, 40, true),
+        new OnlineGameInfo("tor_h", "bob", "Bob", true, 40),
+        new OnlineGameInfo("tor_i", "bob", "Bob", 6.5, 40),
+    };
+    QList<OnlineGameInfo*> listed{sound, fromText};
+    for (OnlineGameInfo* g : bad)
+        listed.append(g);
+    ann.lobby->setListedGames(listed);
+    QStringList ids;
+    for (const auto& [id, g] : ann.lobby->games())
+        ids << id;
+    EXPECT_EQ(ids, (QStringList{"tor_a", "tor_b"}));
+    EXPECT_EQ(ann.lobby->gamesCreated(), 2);
+    for (const QPointer<OnlineGameInfo>& g : bad)
+        EXPECT_TRUE(g.isNull()) << "a game left out is not kept alive";
+}
+
+TEST_F(HostileHall, TheGamesTableStaysWithinTheListingsBound)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 100000; ++i)
+        inject(QStringLiteral("newgame"), game(QStringLiteral("tor_%1").arg(i)), false);
+    net.settle();
+    const qint64 ms = clock.elapsed();
+    std::printf("100000 announcements: %lld ms\n", ms);
+    EXPECT_EQ(ann.lobby->games().size(), std::size_t(LobbyData::MaxGames));
+    EXPECT_EQ(ann.lobby->gamesCreated(), LobbyData::MaxGames);
+    EXPECT_EQ(ann.lobby->games().count("tor_0"), 1u) << "games with players are not pushed out";
+    ann.said();
+
+    // A game whose players have all gone gives way to a new one.
+    inject(QStringLiteral("leavegame"), {"ann", "tor_7"});
+    inject(QStringLiteral("newgame"), game(QStringLiteral("tor_new")));
+    EXPECT_EQ(ann.lobby->games().count("tor_new"), 1u);
+    EXPECT_EQ(ann.lobby->games().count("tor_7"), 0u);
+    EXPECT_EQ(ann.lobby->games().size(), std::size_t(LobbyData::MaxGames));
+    // An announcement of a game already listed takes its place, however full the table.
+    inject(QStringLiteral("newgame"), game(QStringLiteral("tor_1"), 3, 50));
+    EXPECT_EQ(ann.lobby->games().at("tor_1")->countries(), 3);
+}
+
+TEST_F(HostileHall, NamesAndLinesAreShownCleaned)
+{
+    inject(QStringLiteral("join"),
+           {"eve", QStringLiteral("\u202Eevil") + QString(2000, QChar(0x301)), "en_US"});
+    const PlayerInfo& eve = *ann.lobby->players().at("eve");
+    EXPECT_TRUE(eve.nick().startsWith(QStringLiteral("evil")));
+    EXPECT_LE(eve.nick().size(), 4 + 6);
+    EXPECT_EQ(ann.said(), QStringList{Str::getBase("_033_playerJoined", {eve.nick()})});
+
+    inject(QStringLiteral("nick"), {"eve", QString(10000, QLatin1Char('e'))});
+    EXPECT_EQ(eve.nick().size(), 64);
+    ann.said();
+    inject(QStringLiteral("chat"), {"eve", QString(1 << 20, QLatin1Char('x'))});
+    const QStringList said = ann.said();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_LE(said.at(0).size(), 64 + 2 + 500);
+    inject(QStringLiteral("chat"), {"eve", QStringLiteral("one\ntwo\u0000three")});
+    EXPECT_EQ(ann.said(), QStringList{eve.nick() + QStringLiteral(": one twothree")});
+}
+
+TEST_F(HostileHall, ASecondInitKeepsThePlayerWhoHeIs)
+{
+    inject(QStringLiteral("init"),
+           {"mallory", "mallory", "Mallory", "en_US", false, "ann", "Ann", "de_DE", false});
+    ASSERT_NE(ann.lobby->myPlayer(), nullptr);
+    EXPECT_EQ(ann.lobby->myPlayer()->userId(), QStringLiteral("ann"));
+    EXPECT_EQ(ann.lobby->usersOnline(), 2);
 }

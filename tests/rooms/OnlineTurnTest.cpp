@@ -103,6 +103,9 @@ TEST(OnlineTurn, AMessageThatIsNoTurnChangesNothing)
         with(2, World::EncodeMapForOnline(*Generator::makeGameWorld(7, 21, 3, 20))),
         with(3, qint32(5)),
         good + QVariantList{qint32(7)},
+        with(0, qint32(-5)),
+        with(0, qint32(2147483647)),
+        with(3, QStringLiteral("-2147483648|0|0|0|0")),
     };
     for (const QVariantList& bad : cases) {
         EXPECT_FALSE(OnlineTurn::apply(*device, bad));

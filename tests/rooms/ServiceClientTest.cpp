@@ -147,6 +147,31 @@ TEST(ServiceClient, ACancelledJoinNeverAnswersAndItsConnectionIsClosed)
     EXPECT_FALSE(answered);
 }
 
+TEST(ServiceClient, AJoinAnswerNobodyAskedForLeavesOurOwnConnectionsAlone)
+{
+    Net net;
+    auto ann = net.user(QStringLiteral("ann"));
+    auto bob = net.user(QStringLiteral("bob"));
+    ASSERT_TRUE(ann->enter(Room1, Game, {})); // her first connection: id 1
+    bob->enter(Room1, Game, {});
+    bob->take(Room1);
+    ASSERT_EQ(net.service.room(Room1)->memberCount(), 2);
+
+    // An answer to no request of hers names her own connection, then one she does not hold.
+    net.dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                          ServiceFrame::encode(ServiceFrame::Joined{77, 1, Room1}));
+    net.settle();
+    EXPECT_EQ(net.service.room(Room1)->memberCount(), 2);
+    EXPECT_TRUE(bob->types(Room1).isEmpty()) << "she has not left";
+    ann->send(Room1, QStringLiteral("chat"), {"still here"});
+    EXPECT_EQ(bob->types(Room1), QStringList{"chat"});
+
+    net.dispatcher.inject(1, InProcessDispatcher::Toward::Client,
+                          ServiceFrame::encode(ServiceFrame::Joined{78, 99, Room1}));
+    net.settle();
+    EXPECT_EQ(net.service.room(Room1)->memberCount(), 2);
+}
+
 TEST(ServiceClient, ALostLinkEndsEveryConnectionAndRequest)
 {
     Net net;

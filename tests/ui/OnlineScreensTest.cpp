@@ -97,7 +97,7 @@ protected:
     static void newWorld()
     {
         auto* game = new Game;
-        game->setWorld(World::DecodeWorldOnline(mapBytes(6, 2), 2, 6));
+        game->setWorld(World::DecodeWorldOnline(mapBytes(30, 2), 2, 30));
         Kavo::setGame(game);
     }
     static QStringList types(const std::vector<Received>& got)
@@ -180,7 +180,7 @@ TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
         return QVariantMap{{QStringLiteral("owner"), owner},
                            {QStringLiteral("nick"), owner},
                            {QStringLiteral("cntr"), 2},
-                           {QStringLiteral("size"), 6}};
+                           {QStringLiteral("size"), 30}};
     };
     bob->enter(QStringLiteral("tor_1"), GameType, {}, data("bob"));
     cat->enter(QStringLiteral("tor_2"), GameType, {}, data("cat"));
@@ -197,9 +197,9 @@ TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
     EXPECT_EQ(lobbyScreen->gamesCreated(), 2);
 
     // The list runs from the earliest year, and a game whose players have all gone leaves it.
-    auto* year3 = new OnlineGameInfo("tor_a", "bob", "bob", 2, 6, 3);
-    auto* year0 = new OnlineGameInfo("tor_b", "cat", "cat", 2, 6, 0);
-    auto* year1 = new OnlineGameInfo("tor_c", "dan", "dan", 2, 6, 1);
+    auto* year3 = new OnlineGameInfo("tor_a", "bob", "bob", 2, 30, 3);
+    auto* year0 = new OnlineGameInfo("tor_b", "cat", "cat", 2, 30, 0);
+    auto* year1 = new OnlineGameInfo("tor_c", "dan", "dan", 2, 30, 1);
     Kavo::lobby_connection()->setListedGames({year3, year0, year1});
     ids.clear();
     for (const QVariant& g : lobbyScreen->getGames())
@@ -227,11 +227,11 @@ TEST_F(OnlineScreens, JoinTakesOnlyAGameTheListShows)
     const QVariantMap data{{QStringLiteral("owner"), "bob"},
                            {QStringLiteral("nick"), "Bob"},
                            {QStringLiteral("cntr"), 2},
-                           {QStringLiteral("size"), 6}};
+                           {QStringLiteral("size"), 30}};
     ASSERT_TRUE(bob->enter(QStringLiteral("tor_a"), GameType, {}, data));
     bob->send(rooms_test::hall(), QStringLiteral("newgame"),
               {QStringLiteral("bob"), QStringLiteral("Bob"), QStringLiteral("tor_a"), qint32(2),
-               qint32(6)});
+               qint32(30)});
     settle();
     ASSERT_EQ(lobbyScreen->getGames().size(), 1);
     EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
@@ -264,10 +264,10 @@ TEST_F(OnlineScreens, JoinTakesOnlyAGameTheListShows)
     EXPECT_TRUE(bob->take(rooms_test::hall()).empty()) << "the hall heard of no joined game";
 
     // A new listing without the chosen game lets the choice go as well.
-    lobby->setListedGames({new OnlineGameInfo("tor_b", "cat", "cat", 2, 6)});
+    lobby->setListedGames({new OnlineGameInfo("tor_b", "cat", "cat", 2, 30)});
     lobbyScreen->selectGame(QStringLiteral("tor_b"));
     ASSERT_EQ(lobbyScreen->selectedGame(), QStringLiteral("tor_b"));
-    lobby->setListedGames({new OnlineGameInfo("tor_c", "dan", "dan", 2, 6)});
+    lobby->setListedGames({new OnlineGameInfo("tor_c", "dan", "dan", 2, 30)});
     EXPECT_EQ(lobbyScreen->selectedGame(), QString());
     EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
 }
@@ -329,7 +329,7 @@ TEST_F(OnlineScreens, TheCreatorMakesTheRoomSendsTheMapStartsAndWins)
     EXPECT_EQ(listed[0].roomData.value(QStringLiteral("id")).toString(), id);
     EXPECT_EQ(listed[0].roomData.value(QStringLiteral("owner")).toString(), QStringLiteral("ann"));
     EXPECT_EQ(listed[0].roomData.value(QStringLiteral("cntr")).toInt(), 2);
-    EXPECT_EQ(listed[0].roomData.value(QStringLiteral("size")).toInt(), 6);
+    EXPECT_EQ(listed[0].roomData.value(QStringLiteral("size")).toInt(), 30);
 
     // Bob joins: he gets the map that was sent, and the room's line reaches the waiting room.
     bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
@@ -406,7 +406,7 @@ TEST_F(OnlineScreens, TheJoinerGetsTheMapFromTheRoomAndLosesOnItsSignal)
                {{QStringLiteral("owner"), "bob"},
                 {QStringLiteral("nick"), "Bob"},
                 {QStringLiteral("cntr"), 2},
-                {QStringLiteral("size"), 6},
+                {QStringLiteral("size"), 30},
                 {QStringLiteral("year"), 0}});
     ScrOnlineHall* lobbyScreen = openLobby();
     ASSERT_TRUE(lobbyScreen);
@@ -426,7 +426,7 @@ TEST_F(OnlineScreens, TheJoinerGetsTheMapFromTheRoomAndLosesOnItsSignal)
     EXPECT_FALSE(room->canStart());
     room->Play(); // not the host: nothing goes out
     EXPECT_TRUE(types(bob->take(rooms_test::hall())).contains(QStringLiteral("joingame")));
-    bob->send(id, QStringLiteral("setw"), {mapBytes(6, 2), 2, 6});
+    bob->send(id, QStringLiteral("setw"), {mapBytes(30, 2), 2, 30});
     settle();
     ASSERT_TRUE(Kavo::game()->world());
     EXPECT_EQ(map->worldObject(), static_cast<QObject*>(Kavo::game()->world()));
@@ -609,8 +609,8 @@ TEST_F(OnlineScreens, AFullRoomStaysFullThroughALostConnection)
                {{QStringLiteral("owner"), "bob"},
                 {QStringLiteral("nick"), "Bob"},
                 {QStringLiteral("cntr"), 2},
-                {QStringLiteral("size"), 6}});
-    bob->send(id, QStringLiteral("setw"), {mapBytes(6, 2), 2, 6});
+                {QStringLiteral("size"), 30}});
+    bob->send(id, QStringLiteral("setw"), {mapBytes(30, 2), 2, 30});
     cat->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Cat")}});
     bob->send(id, QStringLiteral("start"));
     ASSERT_TRUE(types(cat->take(id)).contains(QStringLiteral("turn")));
@@ -633,7 +633,7 @@ TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
     ASSERT_TRUE(lobbyScreen);
     // A listing that still holds a room the service no longer has.
     Kavo::lobby_connection()->setListedGames(
-        {new OnlineGameInfo("tor_404", "bob", "bob", 2, 6)}); // no such room
+        {new OnlineGameInfo("tor_404", "bob", "bob", 2, 30)}); // no such room
     lobbyScreen->joinGame(QStringLiteral("tor_404"));
     settle();
     ASSERT_TRUE(current<ScrOnlineCountrySelect>());
@@ -687,4 +687,26 @@ TEST_F(OnlineScreens, AfterARestartOfTheAppTheLobbyOffersToResumeTheGame)
     EXPECT_EQ(Kavo::game()->curCountry()->ID(), mine);
     EXPECT_EQ(Kavo::game()->curYear(), year);
     EXPECT_TRUE(screen->canEndTurn());
+}
+
+TEST_F(OnlineScreens, AListingShowsOnlyGamesAnAppCouldHaveAnnounced)
+{
+    const auto data = [](const QVariant& nick, const QVariant& countries, const QVariant& year) {
+        return QVariantMap{{QStringLiteral("owner"), QStringLiteral("bob")},
+                           {QStringLiteral("nick"), nick},
+                           {QStringLiteral("cntr"), countries},
+                           {QStringLiteral("size"), 30},
+                           {QStringLiteral("year"), year}};
+    };
+    bob->enter(QStringLiteral("tor_1"), GameType, {}, data(QStringLiteral("Bob"), 2, 4));
+    bob->enter(QStringLiteral("tor_2"), GameType, {}, data(true, 2, 0));
+    bob->enter(QStringLiteral("tor_3"), GameType, {}, data(QStringLiteral("Bob"), -5, 0));
+    bob->enter(QStringLiteral("tor_4"), GameType, {}, data(QStringLiteral("Bob"), 2, 1e308));
+
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    const QVariantList games = lobbyScreen->getGames();
+    ASSERT_EQ(games.size(), 1);
+    EXPECT_EQ(games.at(0).value<OnlineGameInfo*>()->gameId(), QStringLiteral("tor_1"));
+    EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
 }
