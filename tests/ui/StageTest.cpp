@@ -19,7 +19,7 @@ struct Shown
         window.resize(100, 100);
         parent.setParentItem(window.contentItem());
         item.setParentItem(&parent);
-        stage = qobject_cast<Stage*>(qmlAttachedPropertiesObject<Stage>(&item));
+        stage = Stage::qmlAttachedProperties(&item);
         window.show();
         QTest::qWaitForWindowExposed(&window);
     }
@@ -71,7 +71,7 @@ TEST(StageTest, ShownOnlyWhileThePlayerCanSeeTheItem)
 TEST(StageTest, AnItemOutsideAnyWindowIsNotShown)
 {
     QQuickItem item;
-    auto* stage = qobject_cast<Stage*>(qmlAttachedPropertiesObject<Stage>(&item));
+    auto* stage = Stage::qmlAttachedProperties(&item);
     ASSERT_NE(stage, nullptr);
     EXPECT_FALSE(stage->shown());
 }
