@@ -5,13 +5,16 @@
 #include "Settings.h"
 #include "UIcontrols/LangChanger.h"
 #include "UIcontrols/SoundBtn.h"
+#include "UIcontrols/Stage.h"
 #include "net/OnlineSession.h"
 #include "platform/ServiceAddress.h"
 #include "platform/ServiceClient.h"
 #include "platform/gui/AdsCalls.h"
 #include "platform/gui/DesktopAds.h"
+#include "platform/gui/FramePacer.h"
 #include "platform/gui/LocalStore.h"
 #include "platform/gui/QtAudio.h"
+#include "platform/gui/RenderChoice.h"
 #include "platform/ws/WebSocketTransport.h"
 
 #include <QCommandLineParser>
@@ -92,6 +95,12 @@ int main(int argc, char* argv[])
                                                     "<address> (ws://HOST:PORT)."),
                                      QStringLiteral("address"));
     args.addOption(service);
+    const QCommandLineOption renderer(
+        QStringLiteral("renderer"),
+        QStringLiteral("Draw with <name>: opengl, software or auto (the default: software "
+                       "where OpenGL runs on the CPU or is missing)."),
+        QStringLiteral("name"));
+    args.addOption(renderer);
     args.process(app);
     if (args.isSet(dataDir)) {
         const QString dir = QDir(args.value(dataDir)).absolutePath();
@@ -129,7 +138,14 @@ int main(int argc, char* argv[])
     // The language is settled before the first text is shown.
     LangChanger::settle(LangChanger::deviceLanguage());
 
+    // Settled before the window is made, which fixes its backend.
+    const RenderChoice::Choice drawing = RenderChoice::applyAtStart(QGuiApplication::arguments());
+    // On the CPU the never-ending effects step at 30 Hz, half the frames of the display.
+    Stage::setEffectInterval(drawing.backend == RenderChoice::Backend::Software ? 33 : 0);
+
     QQuickView view;
+    if (drawing.backend != RenderChoice::Backend::Software)
+        new FramePacer(&view);
     followScreen(&view);
     g_engine = view.engine();
     g_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -233,12 +233,23 @@ ScrGameBase {
                                                    : waitRow.modelData.TurnDone ? Glyphs.check : Glyphs.busy
                                 color: waitRow.modelData.TurnDone ? Colors.c200 : Colors.c300
                                 font { family: "TorvaneIcons"; pixelSize: 20 }
-                                // Turns while the player thinks; stands upright once he is done or
-                                // while his link is down.
+                                // Turns while the player thinks and the panel is seen; stands
+                                // upright once he is done or while his link is down.
                                 FrameAnimation {
+                                    property real nextStep: 0
                                     running: !waitRow.modelData.TurnDone && !waitRow.away
-                                    onRunningChanged: if (!running) icn.rotation = 0
-                                    onTriggered: icn.rotation = (icn.rotation + 7) % 360
+                                             && icn.Stage.shown
+                                    onRunningChanged: {
+                                        nextStep = 0
+                                        if (!running)
+                                            icn.rotation = 0
+                                    }
+                                    onTriggered: {
+                                        if (elapsedTime * 1000 < nextStep)
+                                            return
+                                        nextStep = elapsedTime * 1000 + icn.Stage.effectInterval
+                                        icn.rotation = (icn.rotation + 7 * icn.Stage.framesPerStep) % 360
+                                    }
                                 }
                             }
                         }
@@ -281,7 +292,7 @@ ScrGameBase {
             }
         }
         FrameAnimation {
-            running: onlineWaitPanel.visible && screen.online
+            running: onlineWaitPanel.Stage.shown && screen.online
             onTriggered: screen.tick()
         }
     }

@@ -5,8 +5,11 @@
 #include "KavoView.h"
 #include "net/OnlineSession.h"
 
+#include <QEasingCurve>
 #include <QFile>
 #include <QQmlEngine>
+
+#include <cmath>
 
 ScrMainMenu::ScrMainMenu(QQuickItem* parent) : BaseScreen(parent) {}
 
@@ -21,6 +24,15 @@ void ScrMainMenu::componentComplete()
 QString ScrMainMenu::stateForHeight(double height)
 {
     return height > 400 ? QStringLiteral("normal") : QStringLiteral("small");
+}
+
+double ScrMainMenu::sweepAngle(double ms)
+{
+    static const QEasingCurve easing(QEasingCurve::InOutQuad);
+    if (!(ms > 0))
+        return 0;
+    const double turn = std::fmod(ms, kSweepMs) / kSweepMs;
+    return 360 * easing.valueForProgress(turn);
 }
 
 QString ScrMainMenu::entryFile(int button)

@@ -32,6 +32,11 @@ public:
     // Opens what the button leads to; a button whose target is missing does nothing.
     Q_INVOKABLE void openEntry(int button);
 
+    // The radar sweep's angle in degrees, ms after it started: a full turn every kSweepMs with a
+    // power easing, starting over whenever it ends.
+    Q_INVOKABLE static double sweepAngle(double ms);
+    static constexpr double kSweepMs = 9000;
+
     // What each button opens, as a file of the interface module.
     static QString entryFile(int button);
 

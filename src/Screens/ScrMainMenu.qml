@@ -7,10 +7,8 @@ ScrMainMenuBase {
     objectName: "ScrMainMenu"
 
     state: menu.stateForHeight(height)
-    Component.onCompleted: {
-        titleAnimation.start()
-        rot.start()
-    }
+    // The sweep (rot) plays whenever the menu is seen, from its creation on.
+    Component.onCompleted: titleAnimation.start()
 
     states: [
         State { name: "normal" },
@@ -72,19 +70,22 @@ ScrMainMenuBase {
             }
             Item {
                 id: sweep
+                objectName: "sweep"
                 anchors.fill: parent
-                // Turns with a power easing and starts over whenever it ends, for as long as the
-                // menu is shown.
-                RotationAnimator {
+                // Turns with a power easing and starts over whenever it ends, while the menu is
+                // seen; where the renderer draws on the CPU it steps at a lower rate.
+                FrameAnimation {
                     id: rot
-                    target: sweep
-                    from: 0
-                    to: 360
-                    duration: 9000
-                    easing.type: Easing.InOutQuad
-                    onFinished: {
-                        rot.stop()
-                        rot.start()
+                    objectName: "rot"
+                    property real nextStep: 0
+                    running: menu.Stage.shown
+                    onRunningChanged: nextStep = 0
+                    onTriggered: {
+                        const ms = elapsedTime * 1000
+                        if (ms < nextStep)
+                            return
+                        nextStep = ms + menu.Stage.effectInterval
+                        sweep.rotation = menu.sweepAngle(ms)
                     }
                 }
                 Rectangle {

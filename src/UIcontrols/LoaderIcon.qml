@@ -1,7 +1,8 @@
 import QtQuick
 import Torvane
 
-// The busy spinner: its glyph turns 10 degrees every frame, shown or not.
+// The busy spinner: its glyph turns 10 degrees a frame while it is seen. Where the renderer draws
+// on the CPU it steps less often, by as many frames' turn at a time.
 Item {
     id: loader
     width: 37
@@ -16,7 +17,14 @@ Item {
         font { family: "TorvaneIcons"; pixelSize: 32 }
     }
     FrameAnimation {
-        running: true
-        onTriggered: icn.rotation = (icn.rotation + 10) % 360
+        property real nextStep: 0
+        running: loader.Stage.shown
+        onRunningChanged: nextStep = 0
+        onTriggered: {
+            if (elapsedTime * 1000 < nextStep)
+                return
+            nextStep = elapsedTime * 1000 + loader.Stage.effectInterval
+            icn.rotation = (icn.rotation + 10 * loader.Stage.framesPerStep) % 360
+        }
     }
 }

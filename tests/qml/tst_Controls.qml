@@ -80,6 +80,17 @@ Item {
             verify(icn.rotation < 360)
         }
 
+        // Out of sight the spinner rests, and no frame is asked for it.
+        function test_spinnerRestsWhileHidden() {
+            var icn = findChild(loader, "icn")
+            loader.visible = false
+            var resting = icn.rotation
+            wait(100)
+            compare(icn.rotation, resting)
+            loader.visible = true
+            tryVerify(function() { return icn.rotation !== resting })
+        }
+
         function test_tabsDimUnlessSelected() {
             compare(findChild(tabMap, "chat").opacity, 1)
             verify(findChild(tabInfo, "chat").opacity < 1)

@@ -200,6 +200,27 @@ Item {
             }
         }
 
+        // The radar turns while the menu is seen, rests while it is not, and goes on once it
+        // is seen again.
+        function test_sweepTurnsOnlyWhileSeen() {
+            var menu = find("ScrMainMenu")
+            var sweep = find("sweep")
+            var rot = find("rot")
+            verify(rot.running)
+            var before = sweep.rotation
+            tryVerify(function() { return sweep.rotation !== before })
+
+            menu.visible = false
+            verify(!rot.running)
+            var resting = sweep.rotation
+            wait(100)
+            compare(sweep.rotation, resting)
+
+            menu.visible = true
+            verify(rot.running)
+            tryVerify(function() { return sweep.rotation !== resting })
+        }
+
         function test_layoutInEveryLanguage() {
             var codes = ["en_US", "ru_RU", "es_ES", "de_DE", "fr_FR", "it_IT", "pt_BR", "pt_PT"]
             var sweep = LayoutSizes.sweep()

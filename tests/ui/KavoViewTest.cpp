@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -223,6 +224,29 @@ TEST_F(KavoViewTest, MainMenuSizeStates)
         {400, "small"}, {401, "normal"}, {0, "small"}, {1280, "normal"}, {400.5, "normal"}};
     for (auto [h, state] : cases)
         EXPECT_EQ(ScrMainMenu::stateForHeight(h), state) << h;
+}
+
+TEST_F(KavoViewTest, MenuSweepTurnsOnceAPeriodAndStartsOver)
+{
+    const double T = ScrMainMenu::kSweepMs;
+    const std::pair<double, double> cases[] = {
+        {0, 0},
+        {T / 2, 180},
+        {T / 4, 45},
+        {3 * T / 4, 315},
+        {T, 0},
+        {T + T / 2, 180},
+        {7 * T + T / 4, 45},
+        // A clock that is not a number or runs backwards leaves the sweep at rest.
+        {-100, 0},
+        {std::nan(""), 0}};
+    for (auto [ms, angle] : cases)
+        EXPECT_NEAR(ScrMainMenu::sweepAngle(ms), angle, 1e-9) << ms;
+    // The easing starts and ends slowly: the first tenth of the time covers far less than a tenth
+    // of the turn, and the angle never goes back within a period.
+    EXPECT_LT(ScrMainMenu::sweepAngle(T / 10), 36.0 / 4);
+    for (double ms = 0; ms + 50 < T; ms += 50)
+        EXPECT_LE(ScrMainMenu::sweepAngle(ms), ScrMainMenu::sweepAngle(ms + 50)) << ms;
 }
 
 TEST_F(KavoViewTest, MenuEntriesAreAvailableExactlyWhenTheirScreensAre)

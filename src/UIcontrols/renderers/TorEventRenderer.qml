@@ -114,7 +114,7 @@ TorEventRendererBase {
         }
     }
     FrameAnimation {
-        running: row.fight
+        running: row.fight && row.Stage.shown
         onTriggered: row.tick(Date.now())
     }
 }
