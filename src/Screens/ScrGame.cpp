@@ -268,6 +268,13 @@ void ScrGame::followRoom()
             updateUserList();
     });
     m_roomWon = connect(room, &OnlineGameData::won, this, &ScrGame::onWon);
+    // A year he ended before his link dropped waits for the others, as it did before.
+    m_roomDone = connect(room, &OnlineGameData::ownTurnDone, this, [this] {
+        if (!m_wait) {
+            showWaitPanel();
+            updateUserList();
+        }
+    });
 }
 
 void ScrGame::onTurnApplied()
@@ -320,8 +327,8 @@ void ScrGame::onRemoved()
 {
     disconnect(m_nextTurn);
     disconnect(m_gameOver);
-    for (QMetaObject::Connection* c :
-         {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon, &m_sessionStatus, &m_roomPlayers})
+    for (QMetaObject::Connection* c : {&m_roomLine, &m_roomLost, &m_roomTurn, &m_roomWon,
+                                       &m_sessionStatus, &m_roomPlayers, &m_roomDone})
         disconnect(*c);
     m_listening = false;
     OnlineSession::closeGameRoom();

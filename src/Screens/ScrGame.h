@@ -142,7 +142,7 @@ private:
     QPointer<ChatControl> m_chatControl;
     QVariantList m_userCountries;
     QMetaObject::Connection m_roomLine, m_roomLost, m_roomTurn, m_roomWon, m_sessionStatus,
-        m_roomPlayers;
+        m_roomPlayers, m_roomDone;
     // A swipe that may be under way: where it began; none once a drag holds swipes off.
     std::optional<QPointF> m_swipeFrom;
     QPointer<Game> m_game;

@@ -194,6 +194,9 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
     case RoomMessage::PlayerDone:
         if (PlayerInfo* p = m_players.find(text(v, 0)))
             p->setTurnDone(true);
+        // Back in the room after his link dropped, he hears that his own year was ended.
+        if (!m_myId.isEmpty() && text(v, 0) == m_myId)
+            Q_EMIT ownTurnDone();
         break;
     case RoomMessage::Turn: {
         if (!game || !OnlineTurn::apply(*game, v, m_seen))

@@ -99,6 +99,9 @@ Q_SIGNALS:
     void lost(int country, int killer);
     void won(int country);
     void connectionLost();
+    // The room says that the player has ended the current year (he sent "done" before his link
+    // dropped).
+    void ownTurnDone();
 
 private:
     void listen();

@@ -146,9 +146,17 @@ void GameRoom::entered(const Member& member, const QVariantMap& joinData)
             member, QStringLiteral("setw"),
             {m_map->bytes, QString::number(m_map->countries), QString::number(m_map->size)});
     if (m_started) {
-        // A "done" sent before his link dropped stands: his year is finished.
+        // A "done" sent before his link dropped stands: his year is finished, and he is told
+        // so. Otherwise he is shown his country as the year began (what he did before the link
+        // dropped, or while it was down, never reached his screen again) and plays the year
+        // from there, so what he sees is what counts.
         m_resolver->setPlayerPresent(seat->country, true);
+        if (!seat->done)
+            m_resolver->dropDecisions(seat->country);
         m_host.deliver(member, QStringLiteral("turn"), m_resolver->currentTurn(seat->country));
+        for (const Seat& s : m_seats)
+            if (s.done && s.member.id)
+                m_host.deliver(member, QStringLiteral("pldone"), {s.member.userId});
         qCInfo(lcRooms, "game %s: %s is back with country %d", qPrintable(m_id),
                qPrintable(member.userId), seat->country);
     }

@@ -62,6 +62,12 @@ TurnResolver::Year ModelResolver::resolveYear()
     return year();
 }
 
+void ModelResolver::dropDecisions(int country)
+{
+    if (m_game)
+        m_game->dropDecisions(country);
+}
+
 QVariantList ModelResolver::currentTurn(int country) const
 {
     const auto it = m_turns.find(country);

@@ -21,6 +21,7 @@ public:
     void setDone(int country) override;
     Year resolveYear() override;
     QVariantList currentTurn(int country) const override;
+    void dropDecisions(int country) override;
     QJsonObject state() override;
     bool restore(const QJsonObject& state) override;
 

@@ -61,6 +61,8 @@ public:
     // research lines, then the country's events and battles since its last turn message, one line
     // per commander and one per neighbour.
     QVariantList turnFor(int country);
+    // The decisions of that country waiting for its turn in the year are forgotten.
+    void dropDecisions(int country) { m_pending.erase(country); }
 
     // Player countries destroyed since the last call, with the destroyer's id (the "lose"
     // messages).

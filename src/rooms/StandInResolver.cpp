@@ -53,6 +53,12 @@ TurnResolver::Year StandInResolver::resolveYear()
     return y;
 }
 
+void StandInResolver::dropDecisions(int country)
+{
+    const QString mine = QStringLiteral("%1:").arg(country);
+    decisions.removeIf([&](const QString& d) { return d.startsWith(mine); });
+}
+
 QVariantList StandInResolver::currentTurn(int country) const
 {
     return {qint32(m_year), qint32(country), m_map, QString(), QString()};

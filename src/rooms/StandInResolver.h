@@ -19,6 +19,7 @@ public:
     void setDone(int country) override;
     Year resolveYear() override;
     QVariantList currentTurn(int country) const override;
+    void dropDecisions(int country) override;
 
     // Called with each resolved year before the room sees it.
     std::function<void(Year&)> script;

@@ -45,6 +45,9 @@ public:
     virtual Year resolveYear() = 0;
     // The current turn of one player's country, for a player who comes back.
     virtual QVariantList currentTurn(int country) const = 0;
+    // Forgets the decisions taken for that country this year: a player who comes back is shown
+    // his country as the year began, and plays it again from there.
+    virtual void dropDecisions(int country) = 0;
     // The game as it stands, written after every year so that a restarted service goes on with
     // it; empty when the resolver keeps nothing worth writing.
     virtual QJsonObject state() { return {}; }

@@ -513,18 +513,25 @@ TEST(GameRoom, APlayerBackWithinTheGraceFindsHisYearWaiting)
 
     auto bob = g.bobAgain();
     const auto got = bob->take(Room1);
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[0].type, QStringLiteral("init"));
     EXPECT_EQ(got[1].type, QStringLiteral("setw"));
     EXPECT_EQ(got[2].type, QStringLiteral("turn"));
     EXPECT_EQ(got[2].values.mid(0, 2), (QVariantList{1, 2}));
+    // Who has ended the year already, for his wait panel.
+    EXPECT_EQ(got[3].type, QStringLiteral("pldone"));
+    EXPECT_EQ(got[3].values, QVariantList{"ann"});
+    EXPECT_EQ(got[4].values, QVariantList{"cat"});
     const auto annGot = g.ann->take(Room1);
     ASSERT_EQ(annGot.size(), 1u);
     EXPECT_EQ(annGot[0].type, QStringLiteral("join"));
     EXPECT_EQ(annGot[0].values, (QVariantList{"bob", "D-BOB"}));
-    // His moves stand and nothing was handed to the computer; the year goes on with his "done".
-    EXPECT_EQ(g.resolver().decisions, QStringList{"2:buysc"});
+    // Nothing was handed to the computer. He is shown his country as the year began, so the
+    // hire he made before the drop is forgotten and what he does now is what counts.
+    EXPECT_TRUE(g.resolver().decisions.isEmpty());
     EXPECT_TRUE(g.resolver().away.empty());
+    bob->send(Room1, QStringLiteral("buysc"), {3});
+    EXPECT_EQ(g.resolver().decisions, QStringList{"2:buysc"});
     bob->send(Room1, QStringLiteral("done"));
     EXPECT_EQ(g.resolver().resolved, 1);
     g.later(g.grace());
@@ -682,4 +689,23 @@ TEST(GameRoom, APlayerWhoEndedHisYearKeepsItsMovesWhenHeGoes)
     bob->send(Room1, QStringLiteral("done"));
     ASSERT_EQ(g.resolver().resolved, 2);
     EXPECT_EQ(g.resolver().playedByComputer, std::set<int>{1}) << "the next year is the computer's";
+}
+
+TEST(GameRoom, APlayerBackAfterEndingHisYearFindsItEnded)
+{
+    StartedGame g;
+    g.bob->send(Room1, QStringLiteral("buysc"), {5});
+    g.bob->send(Room1, QStringLiteral("done"));
+    g.drop(BobsLink);
+    auto bob = g.bobAgain();
+    const auto got = bob->take(Room1);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[2].type, QStringLiteral("turn"));
+    EXPECT_EQ(got[3].type, QStringLiteral("pldone"));
+    EXPECT_EQ(got[3].values, QVariantList{"bob"}) << "his own year is ended";
+    EXPECT_EQ(g.resolver().decisions, QStringList{"2:buysc"}) << "and his moves stand";
+    g.ann->send(Room1, QStringLiteral("done"));
+    g.cat->send(Room1, QStringLiteral("done"));
+    EXPECT_EQ(g.resolver().resolved, 1);
+    EXPECT_TRUE(g.resolver().playedByComputer.empty());
 }

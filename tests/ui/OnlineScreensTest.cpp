@@ -598,6 +598,24 @@ TEST_F(OnlineScreens, APlayerWhoDroppedRejoinsWithHisCountry)
     EXPECT_EQ(Kavo::game()->curCountry()->ID(), mine);
     EXPECT_EQ(Kavo::game_connection()->gameId(), id);
     EXPECT_TRUE(screen->canEndTurn());
+    EXPECT_FALSE(screen->waitPanelVisible());
+
+    // Once more, after he has ended his year: back in, his year is still ended and he waits.
+    Kavo::game_connection()->sendTurnDone();
+    screen->showWaitPanel();
+    settle();
+    net->dispatcher.cut(kAppLink);
+    settle();
+    view->openScreen(view->property("mainMenu").value<QQmlComponent*>());
+    settle();
+    lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    lobbyScreen->joinGame(id);
+    settle();
+    screen = current<ScrGame>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->waitPanelVisible());
+    EXPECT_FALSE(screen->canEndTurn());
 }
 
 TEST_F(OnlineScreens, AFullRoomStaysFullThroughALostConnection)
