@@ -235,7 +235,9 @@ ScrOnlineHallBase {
 
             Column {
                 id: nameRows
-                anchors { left: parent.left; right: parent.right; bottom: buttons.top; margins: 8 }
+                // Above the game to resume, when there is one, so that nothing covers the name.
+                anchors { left: parent.left; right: parent.right; margins: 8
+                    bottom: resumeBtn.visible ? resumeBtn.top : buttons.top }
                 spacing: 0
                 Item {
                     id: yourName
@@ -303,6 +305,7 @@ ScrOnlineHallBase {
             }
             // The game the player was in when the app last ran, while it still runs.
             ButSkin {
+                id: resumeBtn
                 objectName: "resumeBtn"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: 8 }
                 visible: hall.resumeGameId !== ""
