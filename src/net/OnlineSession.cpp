@@ -13,6 +13,7 @@
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QRandomGenerator>
 #include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcOnline)
@@ -33,7 +34,8 @@ QString key(const char* k)
 } // namespace
 
 OnlineSession::OnlineSession(ServiceClient* client, OnlinePrefs* prefs, QObject* parent)
-    : QObject(parent), m_client(client), m_prefs(prefs)
+    : QObject(parent), m_client(client), m_prefs(prefs),
+      m_run(QString::number(QRandomGenerator::system()->generate64(), 16))
 {
     m_waiter = [this](int ms, std::function<void()> then) {
         QTimer::singleShot(ms, this, std::move(then));
@@ -209,9 +211,11 @@ void OnlineSession::signIn()
         return;
     }
     step();
-    // The player's name is his user id; the device lets the service know him again.
+    // The player's name is his user id. The device and this run of the app let the service know
+    // a link of ours that dropped without a word when we sign in again, and close it; a second
+    // window on the same store is another run, so the two never push each other out.
     const QVariantMap args{{key("userId"), m_prefs->playerName()},
-                           {key("deviceID"), m_prefs->deviceId()}};
+                           {key("deviceID"), m_prefs->deviceId() + QLatin1Char('/') + m_run}};
     m_signIn = m_client->signIn(
         key(ServiceDefaults::GameId), key(ServiceDefaults::ConnectionName), args,
         [this](const QString& userId, const QString& error) {

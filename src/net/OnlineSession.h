@@ -159,6 +159,8 @@ private:
 
     QPointer<ServiceClient> m_client;
     OnlinePrefs* m_prefs;
+    // This run of the app, beside the device in the sign-in.
+    QString m_run;
     Waiter m_waiter;
     Status m_status = Status::Offline;
     Failure m_failure = Failure::None;

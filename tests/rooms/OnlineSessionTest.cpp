@@ -257,7 +257,10 @@ TEST(OnlineSession, SignsInWithTheNameAndDeviceAndJoinsTheHallWithTheCurrentNick
     const auto* signIn = std::get_if<ServiceFrame::SignIn>(&t.sent.front());
     ASSERT_TRUE(signIn);
     EXPECT_EQ(signIn->args.value("userId").toString(), QStringLiteral("Annie"));
-    EXPECT_EQ(signIn->args.value("deviceID").toString(), QStringLiteral("ann-dev"));
+    // The device, and this run of the app: a second window on the same store is another run.
+    const QString device = signIn->args.value("deviceID").toString();
+    EXPECT_TRUE(device.startsWith(QStringLiteral("ann-dev/"))) << device.toStdString();
+    EXPECT_GT(device.size(), 8);
     t.answer(ServiceFrame::SignedIn{signIn->request, "Annie"});
     const auto* hall = std::get_if<ServiceFrame::CreateRoom>(&t.sent.back());
     ASSERT_TRUE(hall);
@@ -428,4 +431,24 @@ TEST(OnlineSession, DroppedPlayersComeBackIntoTheirGameAndYearByThemselves)
     ann.session.room()->sendTurnDone();
     bob.session.room()->sendTurnDone();
     EXPECT_TRUE(runUntil([&] { return ann.game.curYear() > year && bob.game.curYear() > year; }));
+}
+
+TEST(OnlineSession, TwoWindowsOnOneStoreStayInSideBySide)
+{
+    // The same name and device: two windows of one player on a desktop, or two runs of the app.
+    Net net;
+    Player first(net, QStringLiteral("ann"));
+    Player second(net, QStringLiteral("ann"));
+    first.session.open();
+    net.settle();
+    ASSERT_EQ(first.session.status(), Status::SignedIn);
+    second.session.open();
+    for (int i = 0; i < 5; ++i)
+        net.settle();
+    EXPECT_EQ(first.session.status(), Status::SignedIn) << "the second did not push it out";
+    EXPECT_EQ(second.session.status(), Status::SignedIn);
+    EXPECT_EQ(first.client.userId(), QStringLiteral("ann"));
+    EXPECT_EQ(second.client.userId(), QStringLiteral("ann (2)"));
+    for (int ms : first.waits.asked)
+        EXPECT_EQ(ms, OnlineSession::kAnswerTimeoutMs) << "no pause before a new try";
 }
