@@ -710,3 +710,93 @@ TEST_F(OnlineScreens, AListingShowsOnlyGamesAnAppCouldHaveAnnounced)
     EXPECT_EQ(games.at(0).value<OnlineGameInfo*>()->gameId(), QStringLiteral("tor_1"));
     EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
 }
+
+TEST_F(OnlineScreens, AFailureNamesTheAddressAndWhatDidNotAnswer)
+{
+    using Failure = OnlineSession::Failure;
+    using Awaited = OnlineSession::Awaited;
+    const QString at = QStringLiteral("ws://host:7350");
+    const struct
+    {
+        Failure failure;
+        Awaited unanswered;
+        QString address;
+        QString words;
+    } cases[] = {
+        {Failure::CouldNotConnect, Awaited::Nothing, at, "Could not connect to ws://host:7350."},
+        {Failure::LinkLost, Awaited::Nothing, at, "The connection to ws://host:7350 was lost."},
+        {Failure::Refused, Awaited::Nothing, at,
+         "The connection was closed by ws://host:7350: closed"},
+        {Failure::FrameTooBig, Awaited::Nothing, at,
+         "Too much came at once from ws://host:7350: more than the game can take."},
+        {Failure::TimedOut, Awaited::Connection, at,
+         "No answer from ws://host:7350 to the connection."},
+        {Failure::TimedOut, Awaited::SignIn, at, "No answer from ws://host:7350 to the sign-in."},
+        {Failure::TimedOut, Awaited::Hall, at,
+         "No answer from ws://host:7350 to entering the lobby."},
+        {Failure::TimedOut, Awaited::Room, at,
+         "No answer from ws://host:7350 to joining the game."},
+        {Failure::TimedOut, Awaited::Listing, at,
+         "No answer from ws://host:7350 with the list of games."},
+        {Failure::CouldNotConnect, Awaited::Nothing, {}, "Could not connect to the game service."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrOnlineHall::failureText(c.failure, QStringLiteral("closed"), c.address,
+                                             c.unanswered),
+                  c.words);
+}
+
+TEST_F(OnlineScreens, AFailedJoinCanBeTriedAgainFromTheWaitingRoom)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    const QString id = QStringLiteral("tor_55");
+    Kavo::lobby_connection()->setListedGames({new OnlineGameInfo(id, "bob", "bob", 2, 30)});
+    lobbyScreen->joinGame(id); // the room is not there yet
+    settle();
+    auto* room = current<ScrOnlineCountrySelect>();
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->state(), QStringLiteral("connection_error"));
+    EXPECT_TRUE(room->canRetry());
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}},
+               {{QStringLiteral("owner"), "bob"},
+                {QStringLiteral("nick"), "Bob"},
+                {QStringLiteral("cntr"), 2},
+                {QStringLiteral("size"), 30}});
+    room->retry();
+    EXPECT_EQ(room->state(), QStringLiteral("connection"));
+    settle();
+    EXPECT_EQ(room->state(), QStringLiteral("normal"));
+    ASSERT_TRUE(Kavo::game_connection());
+    EXPECT_EQ(Kavo::game_connection()->gameId(), id);
+}
+
+TEST_F(OnlineScreens, AMapThatDoesNotDecodeIsAnErrorThatOnlyLeaveEnds)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    const QString id = QStringLiteral("tor_66");
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}},
+               {{QStringLiteral("owner"), "bob"},
+                {QStringLiteral("nick"), "Bob"},
+                {QStringLiteral("cntr"), 2},
+                {QStringLiteral("size"), 30}});
+    Kavo::lobby_connection()->setListedGames({new OnlineGameInfo(id, "bob", "bob", 2, 30)});
+    lobbyScreen->joinGame(id);
+    settle();
+    auto* room = current<ScrOnlineCountrySelect>();
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->state(), QStringLiteral("normal"));
+    // The room's map, on the app's second connection, is not a map.
+    net->dispatcher.inject(kAppLink, InProcessDispatcher::Toward::Client,
+                           ServiceFrame::encode(ServiceFrame::Deliver{
+                               2, QStringLiteral("setw"), {QByteArray("not a map"), "2", "30"}}));
+    settle();
+    EXPECT_EQ(room->state(), QStringLiteral("connection_error"));
+    EXPECT_EQ(room->failureText(), QStringLiteral("The map of this game could not be read."));
+    EXPECT_FALSE(room->canRetry()) << "the same room would send the same map";
+    EXPECT_EQ(Kavo::game()->world(), nullptr);
+    room->leave();
+    settle();
+    EXPECT_TRUE(current<ScrOnlineHall>());
+}
