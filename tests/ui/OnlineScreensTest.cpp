@@ -15,12 +15,15 @@
 #include "Settings.h"
 #include "UIcontrols/ChatControl.h"
 #include "UIcontrols/MapControl.h"
+#include "net/ChatLog.h"
 #include "net/LobbyData.h"
 #include "net/OnlineGameData.h"
 #include "net/OnlineGameInfo.h"
 #include "net/OnlineSession.h"
 #include "platform/ServiceFrame.h"
+#include "utils/OutsideText.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -799,4 +802,61 @@ TEST_F(OnlineScreens, AMapThatDoesNotDecodeIsAnErrorThatOnlyLeaveEnds)
     room->leave();
     settle();
     EXPECT_TRUE(current<ScrOnlineHall>());
+}
+
+TEST_F(OnlineScreens, AHostileHallNeitherFreezesNorBloatsTheLobby)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    bob->take(rooms_test::hall());
+    // What a service that cuts nothing could put on the app's hall connection.
+    const auto put = [&](const QString& type, const QVariantList& values) {
+        net->dispatcher.inject(kAppLink, InProcessDispatcher::Toward::Client,
+                               ServiceFrame::encode(ServiceFrame::Deliver{1, type, values}));
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> service;
+        std::function<void()> check;
+    } cases[] = {
+        {"a line of 1 MB",
+         [&] {
+             put("chat", {"bob", QString(1024 * 1024, QLatin1Char('w'))});
+         },
+         [&] {
+             ASSERT_FALSE(lobbyScreen->messages().isEmpty());
+             EXPECT_LE(lobbyScreen->messages().last().size(), OutsideText::LineChars + 16);
+         }},
+        {"10,000 lines",
+         [&] {
+             for (int i = 0; i < 10000; ++i)
+                 put("chat", {"bob", QStringLiteral("line %1").arg(i)});
+         },
+         [&] {
+             EXPECT_EQ(lobbyScreen->messages().size(), ChatLog::MaxLines);
+             EXPECT_EQ(lobbyScreen->messages().last(), QStringLiteral("bob: line 9999"));
+         }},
+        {"100,000 announced games",
+         [&] {
+             for (int i = 0; i < 100000; ++i)
+                 put("newgame", {"bob", "Bob", QStringLiteral("tor_%1").arg(i), 6, 40});
+         },
+         [&] { EXPECT_LE(lobbyScreen->getGames().size(), LobbyData::MaxGames); }},
+        {"a line from nobody in the hall",
+         [&] {
+             put("chat", {"mallory", "hello"});
+         },
+         [&] { EXPECT_NE(lobbyScreen->messages().last(), QStringLiteral("mallory: hello")); }},
+    };
+    for (const auto& c : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        c.service();
+        settle();
+        EXPECT_LT(clock.elapsed(), 5000) << c.what;
+        c.check();
+        EXPECT_EQ(lobbyScreen->state(), QStringLiteral("normal")) << c.what;
+        EXPECT_EQ(current<ScrOnlineHall>(), lobbyScreen) << c.what;
+    }
 }
