@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>Der Spieldienst ist nicht erreichbar.</translation>
+        <translation>Keine Verbindung zu %1 möglich.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>Die Verbindung ist abgebrochen.</translation>
+        <translation>Die Verbindung zu %1 ist abgebrochen.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>Der Spieldienst hat abgelehnt: %1</translation>
+        <translation>Die Verbindung wurde von %1 geschlossen: %2</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>Der Spieldienst hat mehr geschickt, als das Spiel annehmen kann.</translation>
+        <translation>Von %1 kam mehr, als das Spiel annehmen kann.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>Der Spieldienst hat nicht geantwortet.</translation>
+        <translation>Keine Antwort von %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Verlassen</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>dem Spieldienst</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>Keine Antwort von %1 auf den Verbindungsaufbau.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>Keine Antwort von %1 auf die Anmeldung.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>Keine Antwort von %1 beim Betreten der Lobby.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>Keine Antwort von %1 beim Beitritt zum Spiel.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>Keine Antwort von %1 mit der Liste der Spiele.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>Die Karte dieses Spiels ist nicht lesbar.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

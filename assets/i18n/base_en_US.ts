@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>Could not reach the game service.</translation>
+        <translation>Could not connect to %1.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>The connection was lost.</translation>
+        <translation>The connection to %1 was lost.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>The game service refused: %1</translation>
+        <translation>The connection was closed by %1: %2</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>The game service sent more than the game can take.</translation>
+        <translation>Too much came at once from %1: more than the game can take.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>The game service did not answer.</translation>
+        <translation>No answer from %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Leave</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>the game service</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>No answer from %1 to the connection.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>No answer from %1 to the sign-in.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>No answer from %1 to entering the lobby.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>No answer from %1 to joining the game.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>No answer from %1 with the list of games.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>The map of this game could not be read.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>No se pudo contactar con el servicio de juego.</translation>
+        <translation>No se pudo conectar con %1.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>Se ha perdido la conexión.</translation>
+        <translation>Se ha perdido la conexión con %1.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>El servicio de juego se ha negado: %1</translation>
+        <translation>La conexión la cerró %1: %2</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>El servicio de juego ha enviado más de lo que el juego admite.</translation>
+        <translation>Demasiados datos desde %1: más de lo que el juego admite.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>El servicio de juego no ha respondido.</translation>
+        <translation>Sin respuesta desde %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Salir</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>el servicio de juego</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>Sin respuesta desde %1 al conectar.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>Sin respuesta desde %1 al iniciar sesión.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>Sin respuesta desde %1 al entrar en la sala.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>Sin respuesta desde %1 al unirse a la partida.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>Sin respuesta desde %1 con la lista de partidas.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>No se pudo leer el mapa de esta partida.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>Impossible de joindre le service de jeu.</translation>
+        <translation>Connexion impossible : %1.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>La connexion a été perdue.</translation>
+        <translation>Connexion perdue : %1.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>Le service de jeu a refusé : %1</translation>
+        <translation>Connexion fermée par %1 : %2</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>Le service de jeu a envoyé plus que le jeu ne peut accepter.</translation>
+        <translation>Trop de données reçues, plus que le jeu ne peut accepter : %1.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>Le service de jeu n’a pas répondu.</translation>
+        <translation>Pas de réponse : %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Quitter</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>le service de jeu</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>Pas de réponse à la connexion : %1.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>Pas de réponse à l’identification : %1.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>Pas de réponse à l’entrée dans le salon : %1.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>Pas de réponse à la demande de rejoindre la partie : %1.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>Pas de réponse avec la liste des parties : %1.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>La carte de cette partie est illisible.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>Impossibile raggiungere il servizio di gioco.</translation>
+        <translation>Connessione impossibile: %1.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>La connessione si è interrotta.</translation>
+        <translation>Connessione persa: %1.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>Il servizio di gioco ha rifiutato: %1</translation>
+        <translation>Connessione chiusa (%2): %1</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>Il servizio di gioco ha inviato più di quanto il gioco possa accettare.</translation>
+        <translation>Troppi dati ricevuti, più di quanto il gioco possa accettare: %1.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>Il servizio di gioco non ha risposto.</translation>
+        <translation>Nessuna risposta: %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Esci</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>il servizio di gioco</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>Nessuna risposta alla connessione: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>Nessuna risposta all’accesso: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>Nessuna risposta all’ingresso nella sala: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>Nessuna risposta all’ingresso nella partita: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>Nessuna risposta con l’elenco delle partite: %1.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>Impossibile leggere la mappa di questa partita.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

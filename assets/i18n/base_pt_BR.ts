@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>Não foi possível alcançar o serviço de jogo.</translation>
+        <translation>Não foi possível conectar: %1.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>A conexão caiu.</translation>
+        <translation>A conexão caiu: %1.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>O serviço de jogo recusou: %1</translation>
+        <translation>Conexão encerrada (%2): %1</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>O serviço de jogo enviou mais do que o jogo aceita.</translation>
+        <translation>Dados demais recebidos, mais do que o jogo aceita: %1.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>O serviço de jogo não respondeu.</translation>
+        <translation>Sem resposta: %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Sair</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>o serviço de jogo</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>Sem resposta à conexão: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>Sem resposta ao login: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>Sem resposta à entrada no saguão: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>Sem resposta à entrada na partida: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>Sem resposta com a lista de partidas: %1.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>Não foi possível ler o mapa desta partida.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>Não foi possível contactar o serviço de jogo.</translation>
+        <translation>Não foi possível ligar: %1.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>A ligação perdeu-se.</translation>
+        <translation>A ligação perdeu-se: %1.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>O serviço de jogo recusou: %1</translation>
+        <translation>Ligação fechada (%2): %1</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>O serviço de jogo enviou mais do que o jogo aceita.</translation>
+        <translation>Dados a mais recebidos, mais do que o jogo aceita: %1.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>O serviço de jogo não respondeu.</translation>
+        <translation>Sem resposta: %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Sair</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>o serviço de jogo</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>Sem resposta à ligação: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>Sem resposta ao início de sessão: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>Sem resposta à entrada na sala: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>Sem resposta à entrada no jogo: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>Sem resposta com a lista de jogos: %1.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>Não foi possível ler o mapa deste jogo.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

@@ -1175,27 +1175,59 @@
     </message>
     <message id="NET_CouldNotConnect">
         <source>NET_CouldNotConnect</source>
-        <translation>Не удалось связаться с игровым сервисом.</translation>
+        <translation>Не удалось подключиться: %1.</translation>
     </message>
     <message id="NET_LinkLost">
         <source>NET_LinkLost</source>
-        <translation>Связь потеряна.</translation>
+        <translation>Связь потеряна: %1.</translation>
     </message>
     <message id="NET_Refused">
         <source>NET_Refused</source>
-        <translation>Игровой сервис отказал: %1</translation>
+        <translation>Соединение закрыто (%2): %1</translation>
     </message>
     <message id="NET_FrameTooBig">
         <source>NET_FrameTooBig</source>
-        <translation>Игровой сервис прислал больше, чем может принять игра.</translation>
+        <translation>Слишком много данных, больше, чем может принять игра: %1.</translation>
     </message>
     <message id="NET_TimedOut">
         <source>NET_TimedOut</source>
-        <translation>Игровой сервис не ответил.</translation>
+        <translation>Нет ответа: %1.</translation>
     </message>
     <message id="NET_Leave">
         <source>NET_Leave</source>
         <translation>Выйти</translation>
+    </message>
+    <message id="NET_TheService">
+        <source>NET_TheService</source>
+        <translation>игровой сервис</translation>
+    </message>
+    <message id="NET_NoAnswerConnection">
+        <source>NET_NoAnswerConnection</source>
+        <translation>Нет ответа на подключение: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerSignIn">
+        <source>NET_NoAnswerSignIn</source>
+        <translation>Нет ответа на вход: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerHall">
+        <source>NET_NoAnswerHall</source>
+        <translation>Нет ответа на вход в лобби: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerRoom">
+        <source>NET_NoAnswerRoom</source>
+        <translation>Нет ответа на вход в игру: %1.</translation>
+    </message>
+    <message id="NET_NoAnswerListing">
+        <source>NET_NoAnswerListing</source>
+        <translation>Нет ответа со списком игр: %1.</translation>
+    </message>
+    <message id="NET_Retry">
+        <source>NET_Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message id="NET_BadMap">
+        <source>NET_BadMap</source>
+        <translation>Не удалось прочитать карту этой игры.</translation>
     </message>
     <message id="GS_TurnDone">
         <source>GS_TurnDone</source>

@@ -78,13 +78,35 @@ void ScrOnlineCountrySelect::onAdded()
             [this] { setState(QStringLiteral("full")); });
     connect(m_session, &OnlineSession::roomFailed, this, &ScrOnlineCountrySelect::onFailed);
     connect(m_session, &OnlineSession::statusChanged, this, &ScrOnlineCountrySelect::onStatus);
-    if (game->world()) {
+    m_creating = game->world() != nullptr;
+    if (m_creating)
         game->setOnlineID(newRoomId());
+    enterRoom();
+}
+
+void ScrOnlineCountrySelect::enterRoom()
+{
+    Game* game = Kavo::game();
+    if (!game || !m_session)
+        return;
+    if (m_creating)
         m_session->createGame(game->onlineID());
-    } else {
+    else
         m_session->joinGame(game->onlineID());
-    }
     onStatus();
+}
+
+void ScrOnlineCountrySelect::retry()
+{
+    if (m_left || !m_session || !m_canRetry || state() != QLatin1String("connection_error"))
+        return;
+    m_canRetry = false;
+    m_failureText.clear();
+    Q_EMIT failureChanged();
+    setState(QStringLiteral("connection"));
+    // A session that gave up signs in again first; the room is taken in once the hall is up.
+    m_session->open();
+    enterRoom();
 }
 
 void ScrOnlineCountrySelect::onJoined()
@@ -100,7 +122,23 @@ void ScrOnlineCountrySelect::onFailed(OnlineSession::Failure why)
 {
     if (m_left || state() == QLatin1String("full"))
         return;
-    m_failureText = ScrOnlineHall::failureText(why, m_session ? m_session->refusal() : QString());
+    if (m_session)
+        m_failureText = ScrOnlineHall::failureText(why, m_session->refusal(), m_session->address(),
+                                                   m_session->unanswered());
+    else
+        m_failureText = ScrOnlineHall::failureText(nullptr);
+    m_canRetry = m_session != nullptr;
+    Q_EMIT failureChanged();
+    setState(QStringLiteral("connection_error"));
+}
+
+void ScrOnlineCountrySelect::onMapRefused()
+{
+    if (m_left || m_creating)
+        return;
+    // The same room would send the same map: only Leave helps.
+    m_failureText = qtTrId("NET_BadMap");
+    m_canRetry = false;
     Q_EMIT failureChanged();
     setState(QStringLiteral("connection_error"));
 }
@@ -126,6 +164,7 @@ void ScrOnlineCountrySelect::follow(OnlineGameData* room)
     m_room = room;
     connect(room, &OnlineGameData::line, this, &ScrOnlineCountrySelect::addMessage);
     connect(room, &OnlineGameData::worldArrived, this, &ScrOnlineCountrySelect::showWorld);
+    connect(room, &OnlineGameData::mapRefused, this, &ScrOnlineCountrySelect::onMapRefused);
     connect(room, &OnlineGameData::turnApplied, this, &ScrOnlineCountrySelect::onTurn);
     connect(room, &OnlineGameData::canStartChanged, this, &ScrOnlineCountrySelect::roomChanged);
     connect(room, &OnlineGameData::playersChanged, this, &ScrOnlineCountrySelect::roomChanged);

@@ -31,6 +31,8 @@ class ScrOnlineCountrySelect : public BaseScreen
     Q_PROPERTY(int usersOnline READ usersOnline NOTIFY roomChanged)
     // Why the connection failed, in the player's language.
     Q_PROPERTY(QString failureText READ failureText NOTIFY failureChanged)
+    // The failure can be tried again (a map that does not decode cannot).
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY failureChanged)
 
 public:
     static constexpr const char* kGameScreen = "Screens/ScrGame.qml";
@@ -44,6 +46,7 @@ public:
     bool canStart() const;
     int usersOnline() const;
     const QString& failureText() const { return m_failureText; }
+    bool canRetry() const { return m_canRetry; }
 
     // A new game room's id: "tor_", the milliseconds since the app started and random digits, so
     // that two devices starting at the same moment still differ.
@@ -55,6 +58,8 @@ public:
     Q_INVOKABLE bool sendMessage(const QString& text);
     // Back to the lobby, also while the session tries to reconnect.
     Q_INVOKABLE void leave();
+    // The failure overlay's Retry: creates or joins the same room again.
+    Q_INVOKABLE void retry();
 
 Q_SIGNALS:
     // 10 ms after a line was added the log shows its end.
@@ -70,6 +75,8 @@ private:
     void onAdded();
     void onJoined();
     void onFailed(OnlineSession::Failure why);
+    void onMapRefused();
+    void enterRoom();
     void onStatus();
     void follow(OnlineGameData* room);
     void onTurn(bool first, int country);
@@ -82,5 +89,7 @@ private:
     QPointer<OnlineGameData> m_room;
     QPointer<OnlineSession> m_session;
     QString m_failureText;
+    bool m_canRetry = false;
+    bool m_creating = false; // this waiting room makes the room with its own world
     bool m_left = false;
 };

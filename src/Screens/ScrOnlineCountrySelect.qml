@@ -160,6 +160,13 @@ ScrOnlineCountrySelectBase {
                     font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
                 }
                 ButSkin {
+                    objectName: "overlayRetryBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: scr.state === "connection_error" && scr.canRetry
+                    text: qsTrId("NET_Retry")
+                    onClicked: scr.retry()
+                }
+                ButSkin {
                     objectName: "overlayLeaveBtn"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: scr.state !== "connection"

@@ -60,6 +60,7 @@ void ScrOnlineHall::onAdded()
     }
     connect(m_session, &OnlineSession::statusChanged, this, &ScrOnlineHall::showStatus);
     connect(m_session, &OnlineSession::resumableChanged, this, &ScrOnlineHall::sessionChanged);
+    connect(m_session, &OnlineSession::listingChanged, this, &ScrOnlineHall::sessionChanged);
     // A lobby the session joins again after a lost link takes the old one's place.
     connect(Kavo::notices(), &KavoNotices::lobbyConnectionChanged, this, [this] {
         if (LobbyData* lobby = Kavo::lobby_connection())
@@ -88,29 +89,67 @@ QString ScrOnlineHall::stateFor(OnlineSession::Status status)
     return QStringLiteral("connection");
 }
 
-QString ScrOnlineHall::failureText(OnlineSession::Failure failure, const QString& refusal)
+QString ScrOnlineHall::failureText(OnlineSession::Failure failure, const QString& refusal,
+                                   const QString& address, OnlineSession::Awaited unanswered)
 {
+    using Awaited = OnlineSession::Awaited;
+    const QString where = address.isEmpty() ? qtTrId("NET_TheService") : address;
     switch (failure) {
     case OnlineSession::Failure::CouldNotConnect:
-        return qtTrId("NET_CouldNotConnect");
+        return qtTrId("NET_CouldNotConnect").arg(where);
     case OnlineSession::Failure::LinkLost:
-        return qtTrId("NET_LinkLost");
+        return qtTrId("NET_LinkLost").arg(where);
     case OnlineSession::Failure::Refused:
-        return qtTrId("NET_Refused").arg(refusal);
+        return qtTrId("NET_Refused").arg(where, refusal);
     case OnlineSession::Failure::FrameTooBig:
-        return qtTrId("NET_FrameTooBig");
+        return qtTrId("NET_FrameTooBig").arg(where);
     case OnlineSession::Failure::TimedOut:
-        return qtTrId("NET_TimedOut");
+        switch (unanswered) {
+        case Awaited::Connection:
+            return qtTrId("NET_NoAnswerConnection").arg(where);
+        case Awaited::SignIn:
+            return qtTrId("NET_NoAnswerSignIn").arg(where);
+        case Awaited::Hall:
+            return qtTrId("NET_NoAnswerHall").arg(where);
+        case Awaited::Room:
+            return qtTrId("NET_NoAnswerRoom").arg(where);
+        case Awaited::Listing:
+            return qtTrId("NET_NoAnswerListing").arg(where);
+        case Awaited::Nothing:
+            break;
+        }
+        return qtTrId("NET_TimedOut").arg(where);
     case OnlineSession::Failure::None:
         break;
     }
     return qtTrId("OH_ConnectionError");
 }
 
+QString ScrOnlineHall::failureText(const OnlineSession* session)
+{
+    if (!session)
+        return failureText(OnlineSession::Failure::CouldNotConnect, {}, {});
+    return failureText(session->failure(), session->refusal(), session->address(),
+                       session->unanswered());
+}
+
 QString ScrOnlineHall::failureText() const
 {
-    return m_session ? failureText(m_session->failure(), m_session->refusal())
-                     : failureText(OnlineSession::Failure::CouldNotConnect, {});
+    return failureText(m_session.data());
+}
+
+QString ScrOnlineHall::listingText() const
+{
+    if (!m_session || !m_session->listingUnanswered())
+        return {};
+    return failureText(OnlineSession::Failure::TimedOut, {}, m_session->address(),
+                       OnlineSession::Awaited::Listing);
+}
+
+void ScrOnlineHall::retry()
+{
+    if (m_session && !m_left)
+        m_session->open();
 }
 
 QString ScrOnlineHall::resumeGameId() const

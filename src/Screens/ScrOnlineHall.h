@@ -41,6 +41,10 @@ class ScrOnlineHall : public BaseScreen
     Q_PROPERTY(QString failureText READ failureText NOTIFY sessionChanged)
     // The game the player was in, while it runs; empty when there is none to resume.
     Q_PROPERTY(QString resumeGameId READ resumeGameId NOTIFY sessionChanged)
+    // Why the games tab is empty when the service did not list the games; else empty.
+    Q_PROPERTY(QString listingText READ listingText NOTIFY sessionChanged)
+    // A failed connection can be tried again from here.
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY sessionChanged)
 
 public:
     static constexpr int kListLimit = 100;
@@ -60,12 +64,20 @@ public:
     const QString& nameDraft() const { return m_nameDraft; }
     QString failureText() const;
     QString resumeGameId() const;
-    // The localised words for a failure of the online session.
-    static QString failureText(OnlineSession::Failure failure, const QString& refusal);
+    QString listingText() const;
+    bool canRetry() const { return m_session != nullptr; }
+    // The localised words for a failure of the online session: what went wrong and with which
+    // address (the game service, when the session has none to name).
+    static QString failureText(const OnlineSession* session);
+    static QString failureText(OnlineSession::Failure failure, const QString& refusal,
+                               const QString& address,
+                               OnlineSession::Awaited unanswered = OnlineSession::Awaited::Nothing);
     // The view state that shows the session's status.
     static QString stateFor(OnlineSession::Status status);
 
     Q_INVOKABLE void askRooms();
+    // The failure overlay's Retry: signs in and joins the hall again.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void addMessage(const QString& text);
     // Answers whether the input is to be emptied (an empty line sends nothing).
     Q_INVOKABLE bool sendMessage(const QString& text);

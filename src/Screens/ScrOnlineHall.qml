@@ -157,7 +157,7 @@ ScrOnlineHallBase {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         visible: createdGamesList.count === 0
-                        text: qsTrId("OH_NoGames")
+                        text: hall.listingText !== "" ? hall.listingText : qsTrId("OH_NoGames")
                         color: Colors.c300
                         font { family: "Roboto"; pixelSize: 15 }
                     }
@@ -342,6 +342,13 @@ ScrOnlineHallBase {
                           : qsTrId("OH_Connecting")
                     color: Colors.c50
                     font { family: "Roboto"; pixelSize: 18; weight: Font.Medium }
+                }
+                ButSkin {
+                    objectName: "overlayRetryBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: hall.state === "connection_error" && hall.canRetry
+                    text: qsTrId("NET_Retry")
+                    onClicked: hall.retry()
                 }
                 ButSkin {
                     objectName: "overlayLeaveBtn"

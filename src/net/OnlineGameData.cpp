@@ -182,8 +182,15 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         std::unique_ptr<World> world =
             okCountries && okSize ? World::DecodeWorldOnline(v[0].toByteArray(), countries, size)
                                   : nullptr;
-        if (!game || !world)
-            break; // a map that does not decode changes nothing
+        if (!game)
+            break;
+        if (!world) {
+            // A map that does not decode changes nothing, but nobody waits for it any more.
+            qCWarning(lcRoom, "game %s: the room's map does not decode (%d countries, size %d)",
+                      qPrintable(m_gameId), okCountries ? countries : -1, okSize ? size : -1);
+            Q_EMIT mapRefused();
+            break;
+        }
         game->setWorld(std::move(world));
         Q_EMIT worldArrived();
         break;

@@ -90,6 +90,8 @@ Q_SIGNALS:
     void canStartChanged();
     // The room's map became the running game's world.
     void worldArrived();
+    // The room sent a map that does not decode: the game cannot begin from it.
+    void mapRefused();
     // The room takes the player in no more.
     void full();
     // A turn was applied to the running game; `first` for the game's first. The game raises

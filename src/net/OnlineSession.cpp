@@ -133,13 +133,21 @@ Game* OnlineSession::game() const
     return m_apart ? m_game.data() : Kavo::game();
 }
 
+QString OnlineSession::address() const
+{
+    return m_client ? m_client->address() : QString();
+}
+
 void OnlineSession::setStatus(Status status, Failure failure, const QString& refusal)
 {
-    if (m_status == status && m_failure == failure && m_refusal == refusal)
+    const Awaited unanswered = failure == Failure::TimedOut ? m_timedOut : Awaited::Nothing;
+    if (m_status == status && m_failure == failure && m_refusal == refusal &&
+        m_unanswered == unanswered)
         return;
     m_status = status;
     m_failure = failure;
     m_refusal = refusal;
+    m_unanswered = unanswered;
     qCInfo(lcOnline, "session: %s%s%s", QMetaEnum::fromType<Status>().valueToKey(int(status)),
            failure == Failure::None ? "" : ", ",
            failure == Failure::None ? "" : QMetaEnum::fromType<Failure>().valueToKey(int(failure)));
@@ -155,9 +163,30 @@ void OnlineSession::wait(int ms, std::function<void()> then)
     });
 }
 
-void OnlineSession::armTimeout()
+void OnlineSession::armTimeout(Awaited what)
 {
-    wait(kAnswerTimeoutMs, [this] { tryFailed(Failure::TimedOut); });
+    wait(kAnswerTimeoutMs, [this, what] {
+        // A sign-in waits for the link first: with no handshake it was the link that was silent.
+        m_timedOut = what == Awaited::SignIn && m_client && !m_client->isLinkOpen()
+                         ? Awaited::Connection
+                         : what;
+        qCWarning(lcOnline, "session: %s did not answer (%s) within %d ms", qPrintable(address()),
+                  QMetaEnum::fromType<Awaited>().valueToKey(int(m_timedOut)), kAnswerTimeoutMs);
+        tryFailed(Failure::TimedOut);
+    });
+}
+
+void OnlineSession::listingTimedOut(RequestId asked)
+{
+    if (m_list != asked)
+        return;
+    if (m_client)
+        m_client->cancel(m_list);
+    m_list = 0;
+    qCWarning(lcOnline, "session: %s did not answer (Listing) within %d ms", qPrintable(address()),
+              kAnswerTimeoutMs);
+    m_listingUnanswered = true;
+    Q_EMIT listingChanged();
 }
 
 void OnlineSession::cancelRequests()
@@ -226,7 +255,7 @@ void OnlineSession::signIn()
             else
                 joinHall();
         });
-    armTimeout();
+    armTimeout(Awaited::SignIn);
 }
 
 void OnlineSession::joinHall()
@@ -241,7 +270,7 @@ void OnlineSession::joinHall()
             step();
             onHallJoined(std::move(connection), error);
         });
-    armTimeout();
+    armTimeout(Awaited::Hall);
 }
 
 void OnlineSession::onHallJoined(std::unique_ptr<RoomConnection> connection, const QString& error)
@@ -275,6 +304,10 @@ void OnlineSession::askRooms()
         [this, hall = QPointer<LobbyData>(hall)](const QList<ServiceFrame::RoomListing>& rooms,
                                                  const QString& error) {
             m_list = 0;
+            if (m_listingUnanswered) {
+                m_listingUnanswered = false;
+                Q_EMIT listingChanged();
+            }
             // A failed listing, or one answered after that lobby went, changes nothing.
             if (!error.isEmpty() || !hall || hall != lobby())
                 return;
@@ -305,6 +338,12 @@ void OnlineSession::askRooms()
                 Q_EMIT resumableChanged();
             }
         });
+    // The listing has its own clock: the session's steps go on while it is out.
+    const RequestId asked = m_list;
+    m_waiter(kAnswerTimeoutMs, [self = QPointer<OnlineSession>(this), asked] {
+        if (self)
+            self->listingTimedOut(asked);
+    });
 }
 
 void OnlineSession::changeNick(const QString& nick)
@@ -333,7 +372,7 @@ void OnlineSession::sendRoomChat(const QString& text)
 void OnlineSession::createGame(const QString& roomId)
 {
     m_target = Target{roomId, true, false};
-    if (m_status == Status::Reconnecting)
+    if (m_status == Status::Reconnecting || m_status == Status::Connecting)
         return; // the next try takes the room in
     if (!m_client || !m_client->isSignedIn()) {
         roomGone(Failure::CouldNotConnect, {});
@@ -345,7 +384,7 @@ void OnlineSession::createGame(const QString& roomId)
 void OnlineSession::joinGame(const QString& gameId)
 {
     m_target = Target{gameId, false, false};
-    if (m_status == Status::Reconnecting)
+    if (m_status == Status::Reconnecting || m_status == Status::Connecting)
         return;
     if (!m_client || !m_client->isSignedIn()) {
         roomGone(Failure::CouldNotConnect, {});
@@ -387,7 +426,7 @@ void OnlineSession::joinRoom()
         joinData.insert(key("lastCountry"), m_prefs->lastGameCountry());
         m_roomRequest = m_client->joinRoom(t.id, joinData, done);
     }
-    armTimeout();
+    armTimeout(Awaited::Room);
 }
 
 void OnlineSession::onRoomJoined(std::unique_ptr<RoomConnection> connection, const QString& error)

@@ -29,6 +29,10 @@ class OnlineSession : public QObject
     Q_PROPERTY(Failure failure READ failure NOTIFY statusChanged)
     // The service's own words when it refused.
     Q_PROPERTY(QString refusal READ refusal NOTIFY statusChanged)
+    // What did not answer in time, when the failure is TimedOut.
+    Q_PROPERTY(Awaited unanswered READ unanswered NOTIFY statusChanged)
+    // The last listing of the games went unanswered; the next one asked clears it.
+    Q_PROPERTY(bool listingUnanswered READ listingUnanswered NOTIFY listingChanged)
     // The game the player was in when the app last ran, while the listing shows it; else empty.
     Q_PROPERTY(QString resumeGameId READ resumeGameId NOTIFY resumableChanged)
 
@@ -53,10 +57,21 @@ public:
         TimedOut
     };
     Q_ENUM(Failure)
+    // The answers the session waits for, each for at most kAnswerTimeoutMs.
+    enum class Awaited
+    {
+        Nothing,
+        Connection, // the link's handshake
+        SignIn,
+        Hall,
+        Room,
+        Listing
+    };
+    Q_ENUM(Awaited)
 
     // Runs `then` once, ms milliseconds from now; the session ignores a wait it no longer wants.
     using Waiter = std::function<void(int ms, std::function<void()> then)>;
-    // A sign-in or a join unanswered this long counts as a failed try.
+    // A sign-in or a join unanswered this long counts as a failed try; a listing is given up.
     static constexpr int kAnswerTimeoutMs = 15000;
     static constexpr int kListLimit = 100;
 
@@ -86,6 +101,10 @@ public:
     Failure failure() const { return m_failure; }
     const QString& refusal() const { return m_refusal; }
     const QString& resumeGameId() const { return m_resumeId; }
+    Awaited unanswered() const { return m_unanswered; }
+    bool listingUnanswered() const { return m_listingUnanswered; }
+    // Where the client connects; empty when the client does not say.
+    QString address() const;
     LobbyData* lobby() const;
     OnlineGameData* room() const;
     ServiceClient* client() const { return m_client; }
@@ -111,6 +130,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void statusChanged();
     void resumableChanged();
+    void listingChanged();
     // The game room was joined, the first time or again after a lost link.
     void roomJoined();
     // The room takes the player in no more; it closes the connection.
@@ -130,7 +150,8 @@ private:
     void setStatus(Status status, Failure failure = Failure::None, const QString& refusal = {});
     quint64 step() { return ++m_epoch; }
     void wait(int ms, std::function<void()> then);
-    void armTimeout();
+    void armTimeout(Awaited what);
+    void listingTimedOut(RequestId asked);
     void cancelRequests();
     Failure failureOf(const QString& error) const;
 
@@ -165,6 +186,9 @@ private:
     Status m_status = Status::Offline;
     Failure m_failure = Failure::None;
     QString m_refusal;
+    Awaited m_unanswered = Awaited::Nothing;
+    Awaited m_timedOut = Awaited::Nothing; // what the last timeout was waiting for
+    bool m_listingUnanswered = false;
     QString m_resumeId;
     std::optional<Target> m_target; // the game room the player wants to be in
     bool m_reconnect = false;       // the tries under way bring a dropped player back

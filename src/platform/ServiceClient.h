@@ -50,6 +50,10 @@ public:
     void signOut();
 
     bool isSignedIn() const { return m_signedIn; }
+    // The link is open (the handshake came), whether or not the sign-in has been answered.
+    bool isLinkOpen() const { return m_link == Link::Open; }
+    // Where the client connects, as the transport names it.
+    QString address() const { return m_transport->address(); }
     QString userId() const { return m_userId; }
     // Why the link ended the last time it was lost.
     ServiceTransport::Loss lastLoss() const { return m_lastLoss; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -31,4 +32,6 @@ public:
     virtual void close() = 0;
     // Why the link ended when `lost` was last called.
     virtual Loss lastLoss() const { return Loss::Dropped; }
+    // Where the link goes, as the player would name it; empty when it goes nowhere he could name.
+    virtual QString address() const { return {}; }
 };

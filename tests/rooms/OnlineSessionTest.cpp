@@ -9,6 +9,7 @@
 #include "net/OnlinePrefs.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace rooms_test;
@@ -155,7 +156,10 @@ TEST(OnlineSession, AFailedConnectionSaysWhy)
         Status status;
         Failure failure;
         QString refusal;
+        // What the session says did not answer, when it timed out.
+        OnlineSession::Awaited unanswered = OnlineSession::Awaited::Nothing;
     };
+    using Awaited = OnlineSession::Awaited;
     const auto signedIn = [](ScriptedTransport& t) {
         t.events.opened();
         t.answer(ServiceFrame::SignedIn{t.lastRequest<ServiceFrame::SignIn>(), "ann"});
@@ -172,7 +176,8 @@ TEST(OnlineSession, AFailedConnectionSaysWhy)
          [](ScriptedTransport&, Waits& w) { w.end(true); },
          Status::Failed,
          Failure::TimedOut,
-         {}},
+         {},
+         Awaited::Connection},
         {"the sign-in is not answered",
          [](ScriptedTransport& t, Waits& w) {
              t.events.opened();
@@ -180,7 +185,8 @@ TEST(OnlineSession, AFailedConnectionSaysWhy)
          },
          Status::Failed,
          Failure::TimedOut,
-         {}},
+         {},
+         Awaited::SignIn},
         {"the sign-in is refused",
          [](ScriptedTransport& t, Waits&) {
              t.events.opened();
@@ -195,7 +201,8 @@ TEST(OnlineSession, AFailedConnectionSaysWhy)
          },
          Status::Failed,
          Failure::TimedOut,
-         {}},
+         {},
+         Awaited::Hall},
         {"in the lobby",
          [&](ScriptedTransport& t, Waits&) { signedIn(t); },
          Status::SignedIn,
@@ -238,7 +245,49 @@ TEST(OnlineSession, AFailedConnectionSaysWhy)
         EXPECT_EQ(session.status(), c.status) << c.what;
         EXPECT_EQ(session.failure(), c.failure) << c.what;
         EXPECT_EQ(session.refusal(), c.refusal) << c.what;
+        EXPECT_EQ(session.unanswered(), c.unanswered) << c.what;
     }
+}
+
+TEST(OnlineSession, AnUnansweredListingIsGivenUpAndSaidWhileTheLobbyStays)
+{
+    auto owned = std::make_unique<ScriptedTransport>();
+    ScriptedTransport& t = *owned;
+    ServiceClient client(std::move(owned));
+    MemoryPrefs prefs(QStringLiteral("ann"));
+    OnlineSession session(&client, &prefs);
+    Waits waits;
+    session.setWaiter(waits.waiter());
+    session.open();
+    t.events.opened();
+    t.answer(ServiceFrame::SignedIn{t.lastRequest<ServiceFrame::SignIn>(), "ann"});
+    t.answer(ServiceFrame::Joined{t.lastRequest<ServiceFrame::CreateRoom>(), 1,
+                                  QString::fromLatin1(ServiceDefaults::HallId)});
+    ASSERT_EQ(session.status(), Status::SignedIn);
+    const qint32 first = t.lastRequest<ServiceFrame::ListRooms>();
+    ASSERT_NE(first, 0);
+    QSignalSpy said(&session, &OnlineSession::listingChanged);
+    ASSERT_TRUE(waits.end(true));
+    EXPECT_TRUE(session.listingUnanswered());
+    EXPECT_EQ(said.count(), 1);
+    EXPECT_EQ(session.status(), Status::SignedIn) << "a silent listing is no lost lobby";
+    // The late answer of the given-up listing lists nothing.
+    ServiceFrame::RoomListing late;
+    late.id = QStringLiteral("tor_late");
+    late.users = 1;
+    late.roomData = {{"owner", "bob"}, {"nick", "Bob"}, {"cntr", 2}, {"size", 30}};
+    t.answer(ServiceFrame::Listed{first, {late}});
+    EXPECT_TRUE(session.lobby()->games().empty());
+    // The next listing that comes back clears the word.
+    session.askRooms();
+    const qint32 second = t.lastRequest<ServiceFrame::ListRooms>();
+    ASSERT_NE(second, first);
+    t.answer(ServiceFrame::Listed{second, {late}});
+    EXPECT_FALSE(session.listingUnanswered());
+    EXPECT_EQ(session.lobby()->games().size(), 1u);
+    // Its own timeout, still in the queue, finds nothing to give up.
+    ASSERT_TRUE(waits.end(true));
+    EXPECT_FALSE(session.listingUnanswered());
 }
 
 TEST(OnlineSession, SignsInWithTheNameAndDeviceAndJoinsTheHallWithTheCurrentNick)

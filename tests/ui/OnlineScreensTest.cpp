@@ -15,12 +15,15 @@
 #include "Settings.h"
 #include "UIcontrols/ChatControl.h"
 #include "UIcontrols/MapControl.h"
+#include "net/ChatLog.h"
 #include "net/LobbyData.h"
 #include "net/OnlineGameData.h"
 #include "net/OnlineGameInfo.h"
 #include "net/OnlineSession.h"
 #include "platform/ServiceFrame.h"
+#include "utils/OutsideText.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -727,4 +730,151 @@ TEST_F(OnlineScreens, AListingShowsOnlyGamesAnAppCouldHaveAnnounced)
     ASSERT_EQ(games.size(), 1);
     EXPECT_EQ(games.at(0).value<OnlineGameInfo*>()->gameId(), QStringLiteral("tor_1"));
     EXPECT_EQ(lobbyScreen->gamesCreated(), 1);
+}
+
+TEST_F(OnlineScreens, AFailureNamesTheAddressAndWhatDidNotAnswer)
+{
+    using Failure = OnlineSession::Failure;
+    using Awaited = OnlineSession::Awaited;
+    const QString at = QStringLiteral("ws://host:7350");
+    const struct
+    {
+        Failure failure;
+        Awaited unanswered;
+        QString address;
+        QString words;
+    } cases[] = {
+        {Failure::CouldNotConnect, Awaited::Nothing, at, "Could not connect to ws://host:7350."},
+        {Failure::LinkLost, Awaited::Nothing, at, "The connection to ws://host:7350 was lost."},
+        {Failure::Refused, Awaited::Nothing, at,
+         "The connection was closed by ws://host:7350: closed"},
+        {Failure::FrameTooBig, Awaited::Nothing, at,
+         "Too much came at once from ws://host:7350: more than the game can take."},
+        {Failure::TimedOut, Awaited::Connection, at,
+         "No answer from ws://host:7350 to the connection."},
+        {Failure::TimedOut, Awaited::SignIn, at, "No answer from ws://host:7350 to the sign-in."},
+        {Failure::TimedOut, Awaited::Hall, at,
+         "No answer from ws://host:7350 to entering the lobby."},
+        {Failure::TimedOut, Awaited::Room, at,
+         "No answer from ws://host:7350 to joining the game."},
+        {Failure::TimedOut, Awaited::Listing, at,
+         "No answer from ws://host:7350 with the list of games."},
+        {Failure::CouldNotConnect, Awaited::Nothing, {}, "Could not connect to the game service."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrOnlineHall::failureText(c.failure, QStringLiteral("closed"), c.address,
+                                             c.unanswered),
+                  c.words);
+}
+
+TEST_F(OnlineScreens, AFailedJoinCanBeTriedAgainFromTheWaitingRoom)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    const QString id = QStringLiteral("tor_55");
+    Kavo::lobby_connection()->setListedGames({new OnlineGameInfo(id, "bob", "bob", 2, 30)});
+    lobbyScreen->joinGame(id); // the room is not there yet
+    settle();
+    auto* room = current<ScrOnlineCountrySelect>();
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->state(), QStringLiteral("connection_error"));
+    EXPECT_TRUE(room->canRetry());
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}},
+               {{QStringLiteral("owner"), "bob"},
+                {QStringLiteral("nick"), "Bob"},
+                {QStringLiteral("cntr"), 2},
+                {QStringLiteral("size"), 30}});
+    room->retry();
+    EXPECT_EQ(room->state(), QStringLiteral("connection"));
+    settle();
+    EXPECT_EQ(room->state(), QStringLiteral("normal"));
+    ASSERT_TRUE(Kavo::game_connection());
+    EXPECT_EQ(Kavo::game_connection()->gameId(), id);
+}
+
+TEST_F(OnlineScreens, AMapThatDoesNotDecodeIsAnErrorThatOnlyLeaveEnds)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    const QString id = QStringLiteral("tor_66");
+    bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}},
+               {{QStringLiteral("owner"), "bob"},
+                {QStringLiteral("nick"), "Bob"},
+                {QStringLiteral("cntr"), 2},
+                {QStringLiteral("size"), 30}});
+    Kavo::lobby_connection()->setListedGames({new OnlineGameInfo(id, "bob", "bob", 2, 30)});
+    lobbyScreen->joinGame(id);
+    settle();
+    auto* room = current<ScrOnlineCountrySelect>();
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->state(), QStringLiteral("normal"));
+    // The room's map, on the app's second connection, is not a map.
+    net->dispatcher.inject(kAppLink, InProcessDispatcher::Toward::Client,
+                           ServiceFrame::encode(ServiceFrame::Deliver{
+                               2, QStringLiteral("setw"), {QByteArray("not a map"), "2", "30"}}));
+    settle();
+    EXPECT_EQ(room->state(), QStringLiteral("connection_error"));
+    EXPECT_EQ(room->failureText(), QStringLiteral("The map of this game could not be read."));
+    EXPECT_FALSE(room->canRetry()) << "the same room would send the same map";
+    EXPECT_EQ(Kavo::game()->world(), nullptr);
+    room->leave();
+    settle();
+    EXPECT_TRUE(current<ScrOnlineHall>());
+}
+
+TEST_F(OnlineScreens, AHostileHallNeitherFreezesNorBloatsTheLobby)
+{
+    ScrOnlineHall* lobbyScreen = openLobby();
+    ASSERT_TRUE(lobbyScreen);
+    bob->take(rooms_test::hall());
+    // What a service that cuts nothing could put on the app's hall connection.
+    const auto put = [&](const QString& type, const QVariantList& values) {
+        net->dispatcher.inject(kAppLink, InProcessDispatcher::Toward::Client,
+                               ServiceFrame::encode(ServiceFrame::Deliver{1, type, values}));
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> service;
+        std::function<void()> check;
+    } cases[] = {
+        {"a line of 1 MB",
+         [&] {
+             put("chat", {"bob", QString(1024 * 1024, QLatin1Char('w'))});
+         },
+         [&] {
+             ASSERT_FALSE(lobbyScreen->messages().isEmpty());
+             EXPECT_LE(lobbyScreen->messages().last().size(), OutsideText::LineChars + 16);
+         }},
+        {"10,000 lines",
+         [&] {
+             for (int i = 0; i < 10000; ++i)
+                 put("chat", {"bob", QStringLiteral("line %1").arg(i)});
+         },
+         [&] {
+             EXPECT_EQ(lobbyScreen->messages().size(), ChatLog::MaxLines);
+             EXPECT_EQ(lobbyScreen->messages().last(), QStringLiteral("bob: line 9999"));
+         }},
+        {"100,000 announced games",
+         [&] {
+             for (int i = 0; i < 100000; ++i)
+                 put("newgame", {"bob", "Bob", QStringLiteral("tor_%1").arg(i), 6, 40});
+         },
+         [&] { EXPECT_LE(lobbyScreen->getGames().size(), LobbyData::MaxGames); }},
+        {"a line from nobody in the hall",
+         [&] {
+             put("chat", {"mallory", "hello"});
+         },
+         [&] { EXPECT_NE(lobbyScreen->messages().last(), QStringLiteral("mallory: hello")); }},
+    };
+    for (const auto& c : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        c.service();
+        settle();
+        EXPECT_LT(clock.elapsed(), 5000) << c.what;
+        c.check();
+        EXPECT_EQ(lobbyScreen->state(), QStringLiteral("normal")) << c.what;
+        EXPECT_EQ(current<ScrOnlineHall>(), lobbyScreen) << c.what;
+    }
 }

@@ -1,6 +1,11 @@
 #include "platform/ws/WebSocketTransport.h"
 
+#include "utils/OutsideText.h"
+
+#include <QLoggingCategory>
 #include <QWebSocket>
+
+Q_LOGGING_CATEGORY(lcLink, "torvane.link")
 
 WebSocketTransport::WebSocketTransport(const QUrl& address, qint64 frameCap, QObject* parent)
     : QObject(parent), m_address(address), m_frameCap(frameCap)
@@ -70,6 +75,15 @@ void WebSocketTransport::lose()
     m_loss = m_socket && m_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData
                  ? Loss::FrameTooBig
                  : Loss::Dropped;
+    if (m_socket) {
+        // The reason comes from the other side: cleaned and cut before it reaches the log.
+        qCInfo(lcLink, "link to %s lost: close code %d, reason \"%s\", %s",
+               qPrintable(m_address.toString()), int(m_socket->closeCode()),
+               qPrintable(OutsideText::clean(m_socket->closeReason(), 123)),
+               m_socket->error() == QAbstractSocket::UnknownSocketError
+                   ? "no socket error"
+                   : qPrintable(m_socket->errorString()));
+    }
     close();
     if (lost)
         lost();

@@ -21,6 +21,7 @@ public:
     void sendFrame(const QByteArray& frame) override;
     void close() override;
     Loss lastLoss() const override { return m_loss; }
+    QString address() const override { return m_address.toString(); }
 
 private:
     void lose();
