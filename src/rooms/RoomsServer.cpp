@@ -51,6 +51,7 @@ RoomsServer::RoomsServer(ServiceEndpoint* service, qint64 frameCap, QObject* par
       m_pings(new QTimer(this))
 {
     connect(m_server, &QWebSocketServer::newConnection, this, &RoomsServer::accept);
+    connect(m_server, &QWebSocketServer::acceptError, this, &RoomsServer::acceptFailed);
     connect(m_pings, &QTimer::timeout, this, &RoomsServer::pingAll);
     setPingInterval(RoomsSettings().pingIntervalMs);
 }
@@ -61,6 +62,28 @@ void RoomsServer::setPingInterval(qint64 ms)
         m_pings->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)));
     else
         m_pings->stop();
+}
+
+void RoomsServer::setHandshakeTimeout(qint64 ms)
+{
+    m_server->setHandshakeTimeout(int(std::clamp<qint64>(ms, 1, 24 * 3600 * 1000)));
+}
+
+void RoomsServer::acceptFailed(QAbstractSocket::SocketError error)
+{
+    // Accepting again at once would fail again at once, and spin: the server waits a moment,
+    // while the links it has go on, and those that never signed in time out and give their
+    // descriptors back.
+    m_server->pauseAccepting();
+    ++m_failedAccepts;
+    if (!m_paused)
+        qCWarning(lcRooms,
+                  "cannot accept a connection (error %d: %s): accepting paused, tried again every "
+                  "%lld ms until it works",
+                  int(error), qPrintable(m_server->errorString()), qlonglong(m_acceptPauseMs));
+    m_paused = true;
+    QTimer::singleShot(int(std::max<qint64>(m_acceptPauseMs, 1)), this,
+                       [this] { m_server->resumeAccepting(); });
 }
 
 void RoomsServer::pingAll()
@@ -98,6 +121,11 @@ QString RoomsServer::errorString() const
 
 void RoomsServer::accept()
 {
+    if (m_paused) {
+        qCInfo(lcRooms, "accepting connections again, after %d pauses", m_failedAccepts);
+        m_paused = false;
+        m_failedAccepts = 0;
+    }
     while (QWebSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         socket->setMaxAllowedIncomingFrameSize(quint64(m_frameCap));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractSocket>
 #include <QHostAddress>
 #include <QObject>
 
@@ -27,10 +28,17 @@ public:
     int linkCount() const { return int(m_links.size()); }
     // How often every link is pinged; 0 pings none.
     void setPingInterval(qint64 ms);
+    // How long a socket may take over its WebSocket handshake before it is closed.
+    void setHandshakeTimeout(qint64 ms);
+    // Out of descriptors (or another failure to accept), the server stops accepting for this
+    // long, then tries again, and goes on serving the links it has meanwhile.
+    void setAcceptPause(qint64 ms) { m_acceptPauseMs = ms; }
+    bool acceptPaused() const { return m_paused; }
 
 private:
     class Link;
     void accept();
+    void acceptFailed(QAbstractSocket::SocketError error);
     void drop(QWebSocket* socket);
     void pingAll();
 
@@ -39,4 +47,7 @@ private:
     QWebSocketServer* m_server;
     QTimer* m_pings;
     std::map<QWebSocket*, std::unique_ptr<Link>> m_links;
+    qint64 m_acceptPauseMs = 250;
+    bool m_paused = false;   // since the last failure to accept; logged once
+    int m_failedAccepts = 0; // the pauses of one run
 };

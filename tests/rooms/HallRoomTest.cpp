@@ -193,7 +193,8 @@ TEST(Hall, TheJoinDataNickIsTheUsersNick)
         {"an empty one", "", "ann"},
         {"none", QVariant(), "ann"},
         {"not a text", 42, "ann"},
-        {"a long one, cut", QString(100, QLatin1Char('n')), QString(64, QLatin1Char('n'))},
+        {"a long one, cut", QString(100, QLatin1Char('n')),
+         QString(ServiceDefaults::NickLength - 1, QLatin1Char('n')) + QChar(0x2026)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include "GameLogic/World.h"
 #include "RoomsTestSupport.h"
 #include "platform/ServiceFrame.h"
+#include "utils/OutsideText.h"
 #include "utils/Str.h"
 
 #include <QElapsedTimer>
@@ -327,7 +328,7 @@ TEST_F(HostileHall, NamesAndLinesAreShownCleaned)
     EXPECT_EQ(ann.said(), QStringList{Str::getBase("_033_playerJoined", {eve.nick()})});
 
     inject(QStringLiteral("nick"), {"eve", QString(10000, QLatin1Char('e'))});
-    EXPECT_EQ(eve.nick().size(), 64);
+    EXPECT_EQ(eve.nick().size(), OutsideText::NickChars);
     ann.said();
     inject(QStringLiteral("chat"), {"eve", QString(1 << 20, QLatin1Char('x'))});
     const QStringList said = ann.said();
