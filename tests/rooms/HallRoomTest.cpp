@@ -160,7 +160,8 @@ TEST(Hall, ChatIsCutAndRateLimited)
     ann->send(hall(), QStringLiteral("chat"), {"two"});
     ann->send(hall(), QStringLiteral("chat"), {"three"});
     ann->send(hall(), QStringLiteral("chat"), {"four"});
-    EXPECT_EQ(ann->types(hall()), (QStringList{"chat", "chat"}));
+    // The line past the burst goes to no one, and its sender hears why.
+    EXPECT_EQ(ann->types(hall()), (QStringList{"chat", "chat", "notice"}));
     net.now += 1000;
     ann->send(hall(), QStringLiteral("chat"), {"later"});
     EXPECT_EQ(ann->types(hall()), QStringList{"chat"});

@@ -338,6 +338,23 @@ TEST_F(HostileHall, NamesAndLinesAreShownCleaned)
     EXPECT_EQ(ann.said(), QStringList{eve.nick() + QStringLiteral(": one twothree")});
 }
 
+TEST_F(HostileHall, OnlyKnownNoticesReachTheChat)
+{
+    ann.said();
+    // notice, the line it gives (none for one this app does not know)
+    const std::pair<QVariantList, QStringList> notices[] = {
+        {{"tooFast"}, {QStringLiteral("Too fast: wait a moment before you write again")}},
+        {{"notsaved"}, {}}, // the game room's, not the hall's
+        {{"TOOFAST"}, {}},
+        {{qint32(1)}, {}},
+        {{"tooFast", "extra"}, {}},
+    };
+    for (const auto& [values, lines] : notices) {
+        inject(QStringLiteral("notice"), values);
+        EXPECT_EQ(ann.said(), lines) << values.value(0).toString().toStdString();
+    }
+}
+
 TEST_F(HostileHall, ASecondInitKeepsThePlayerWhoHeIs)
 {
     inject(QStringLiteral("init"),
