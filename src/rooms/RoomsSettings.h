@@ -44,8 +44,7 @@ struct RoomsSettings
     int nickBurst = 3;            // nicks a user may take ...
     qint64 nickWindowMs = 10'000; // ... within this time; more are refused
     // Links that have not signed in: no more than this many at once, each closed after this long
-    // without a sign-in (the WebSocket handshake included), so that idle sockets cannot take the
-    // descriptors the players need.
+    // without a sign-in, so that idle links cannot take the descriptors the players need.
     int maxUnsigned = 256;
     qint64 signInMs = 5'000;
     // Out of descriptors, the server stops accepting for this long and then tries again.
