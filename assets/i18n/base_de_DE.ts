@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>Der Dienst kann dieses Spiel nicht speichern: Hält er an, ist das Spiel verloren</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Zu schnell: Warte einen Moment, bevor du wieder schreibst</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Online spielen</translation>

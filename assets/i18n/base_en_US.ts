@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>The service cannot save this game: if it stops, the game is lost</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Too fast: wait a moment before you write again</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Online play</translation>

@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>El servicio no puede guardar esta partida: si se detiene, la partida se pierde</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Demasiado rápido: espera un momento antes de volver a escribir</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Juego en línea</translation>

@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>Le service ne peut pas enregistrer cette partie : s'il s'arrête, la partie est perdue</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Trop rapide : attends un instant avant d'écrire à nouveau</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Jeu en ligne</translation>

@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>Il servizio non può salvare questa partita: se si ferma, la partita è persa</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Troppo veloce: aspetta un momento prima di scrivere di nuovo</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Gioco online</translation>

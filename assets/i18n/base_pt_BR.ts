@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>O serviço não consegue salvar esta partida: se ele parar, a partida se perde</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Rápido demais: espere um momento antes de escrever de novo</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Jogo online</translation>

@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>O serviço não consegue guardar este jogo: se parar, o jogo perde-se</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Demasiado rápido: espera um momento antes de voltares a escrever</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Jogo online</translation>

@@ -1085,6 +1085,10 @@
         <source>game_not_saved</source>
         <translation>Сервис не может сохранить эту игру: если он остановится, игра пропадёт</translation>
     </message>
+    <message id="chat_too_fast">
+        <source>chat_too_fast</source>
+        <translation>Слишком быстро: подождите немного, прежде чем писать снова</translation>
+    </message>
     <message id="OH_Title">
         <source>OH_Title</source>
         <translation>Игра по сети</translation>

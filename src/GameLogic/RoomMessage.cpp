@@ -31,6 +31,7 @@ const QList<Shape>& hallFromRoom()
         {"newgame", {K::Text, K::Text, K::Text, K::Int, K::Int}, {}},
         {"joingame", {K::Text, K::Text}, {}},
         {"leavegame", {K::Text, K::Text}, {}},
+        {"notice", {K::Text}, {}},
     };
     return rows;
 }

@@ -41,7 +41,7 @@ enum class RoomMessage
     Win,        // "win": own id
     ChatLine,   // "chat": user id, the line
     Away,       // "away": user id of a player whose link dropped; his seat waits for him
-    Notice,     // "notice": what the service tells the room's players ("notsaved")
+    Notice,     // "notice": what the service tells the room's players ("notsaved", "tooFast")
 };
 
 // The messages of the lobby ("hall") and of the game rooms ("game"), one row a type: the kinds of

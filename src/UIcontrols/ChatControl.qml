@@ -40,6 +40,7 @@ ChatControlBase {
         TextInputSkin {
             id: msgTxt
             objectName: "msgTxt"
+            maximumLength: 300 // the service's cut of a chat line
             anchors { left: parent.left; right: sendBtn.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             borderVisible: true
             Keys.onReturnPressed: chatPanel.send()

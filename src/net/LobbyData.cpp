@@ -12,8 +12,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLobby, "torvane.lobby")
 
-const char* const kTypes[] = {"join", "joingame", "leavegame", "exit",
-                              "nick", "chat",     "init",      "newgame"};
+const char* const kTypes[] = {"join", "joingame", "leavegame", "exit",  "nick",
+                              "chat", "init",     "newgame",   "notice"};
 
 QString text(const QVariantList& v, qsizetype i)
 {
@@ -35,6 +35,7 @@ LobbyData::LobbyData(std::unique_ptr<RoomConnection> connection, QObject* parent
     listen("chat", &LobbyData::onChat);
     listen("init", &LobbyData::onInit);
     listen("newgame", &LobbyData::onNewGame);
+    listen("notice", &LobbyData::onNotice);
     m_connection->setDisconnectHandler([this] { Q_EMIT connectionLost(); });
 }
 
@@ -199,6 +200,13 @@ void LobbyData::onChat(const QVariantList& v)
 {
     if (const PlayerInfo* p = m_players.find(text(v, 0)))
         Q_EMIT line(p->nick() + QStringLiteral(": ") + OutsideText::line(text(v, 1)));
+}
+
+void LobbyData::onNotice(const QVariantList& v)
+{
+    // A line or a nick refused for speed; a notice this app does not know says nothing.
+    if (text(v, 0) == QLatin1String("tooFast"))
+        Q_EMIT line(Str::getBase("chat_too_fast"));
 }
 
 void LobbyData::onNewGame(const QVariantList& v)

@@ -75,6 +75,7 @@ private:
     void onNick(const QVariantList& v);
     void onChat(const QVariantList& v);
     void onNewGame(const QVariantList& v);
+    void onNotice(const QVariantList& v);
     void onJoinGame(const QVariantList& v);
     void onLeaveGame(const QVariantList& v);
 

@@ -260,6 +260,8 @@ void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
         // The service cannot keep the game; a notice this app does not know says nothing.
         if (text(v, 0) == QLatin1String("notsaved"))
             Q_EMIT line(Str::getBase("game_not_saved"));
+        else if (text(v, 0) == QLatin1String("tooFast")) // a chat line refused for speed
+            Q_EMIT line(Str::getBase("chat_too_fast"));
         break;
     default:
         break;

@@ -15,5 +15,10 @@ inline constexpr char GameType[] = "game";
 inline constexpr char ListenHost[] = "127.0.0.1";
 inline constexpr int ListenPort = 7350;
 inline constexpr char Address[] = "ws://127.0.0.1:7350";
+// Characters of a user's name or nick: what a row of the lobby's list shows on a phone, and where
+// the name inputs stop. The service cuts longer ones, the app cuts what another service sends.
+inline constexpr int NickLength = 24;
+// Characters of one chat line, where the chat inputs stop and the service cuts.
+inline constexpr int ChatLength = 300;
 
 } // namespace ServiceDefaults

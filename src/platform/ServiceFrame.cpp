@@ -276,6 +276,22 @@ std::optional<ToService> decodeToService(const QByteArray& bytes)
     return std::nullopt;
 }
 
+std::optional<MalformedRequest> malformedRequest(const QByteArray& bytes)
+{
+    QString kind;
+    const auto a = readFrame(bytes, kind);
+    if (!a || a->size() < 2)
+        return std::nullopt;
+    const auto id = readId(a->at(1));
+    static const char* const requests[] = {"signin", "create", "join", "list"};
+    for (const char* r : requests)
+        if (id && kind == QLatin1String(r))
+            return MalformedRequest{
+                *id, QStringLiteral("a malformed %1 request: values of the wrong number or type")
+                         .arg(kind)};
+    return std::nullopt;
+}
+
 std::optional<ToClient> decodeToClient(const QByteArray& bytes)
 {
     QString kind;

@@ -113,6 +113,16 @@ QByteArray encode(const ToClient& frame);
 std::optional<ToService> decodeToService(const QByteArray& bytes);
 std::optional<ToClient> decodeToClient(const QByteArray& bytes);
 
+// Of a frame that decodeToService refused, the request it still reads as: a frame of a request's
+// kind whose request id is sound. The service answers it "failed" with the reason, so that the
+// client does not wait out its own timeout.
+struct MalformedRequest
+{
+    qint32 request = 0;
+    QString reason;
+};
+std::optional<MalformedRequest> malformedRequest(const QByteArray& bytes);
+
 // A room message's values hold only QString, qint32, bool and QByteArray.
 bool validValues(const QVariantList& values);
 // A table's values hold only QString (bounded), qint32 and bool.

@@ -3,6 +3,7 @@
 #include "rooms/RoomDirectory.h"
 #include "rooms/RoomLog.h"
 #include "rooms/RoomsSettings.h"
+#include "utils/OutsideText.h"
 
 namespace {
 
@@ -14,15 +15,21 @@ QString textOf(const QVariantMap& table, const char* key)
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
+// A nick as every screen of the hall shows it: nothing that steers the text, no tower of marks.
+QString nickOf(const QString& outside, int length)
+{
+    return OutsideText::clean(outside, length).trimmed();
+}
+
 } // namespace
 
 void HallRoom::entered(const Member& member, const QVariantMap& joinData)
 {
-    QString lang = textOf(joinData, "lang").left(LangLength);
+    QString lang = OutsideText::clean(textOf(joinData, "lang"), LangLength);
     if (lang.isEmpty())
         lang = QStringLiteral("not_selected");
     // The nick he goes by, which may have changed since he signed in with his name.
-    QString nick = textOf(joinData, "nick").left(m_host.settings().nickLength);
+    QString nick = nickOf(textOf(joinData, "nick"), m_host.settings().nickLength);
     if (nick.isEmpty())
         nick = member.userId;
     RoomDirectory& dir = m_host.directory();
@@ -35,7 +42,7 @@ void HallRoom::entered(const Member& member, const QVariantMap& joinData)
         init << u.id << u.nick << u.lang << u.ingame;
     m_host.deliver(member, QStringLiteral("init"), init);
     toAll(QStringLiteral("join"), {member.userId, nick, lang}, &member);
-    qCInfo(lcRooms, "hall: %s entered (%lld users)", qPrintable(member.userId),
+    qCInfo(lcRooms, "hall: %s entered (%lld users)", RoomLog::quoted(member.userId).constData(),
            qlonglong(m_members.size()));
 }
 
@@ -47,7 +54,7 @@ void HallRoom::left(const Member& member, Leaving)
     toAll(QStringLiteral("exit"), {member.userId});
     if (m_members.isEmpty())
         m_emptySince = m_host.now();
-    qCInfo(lcRooms, "hall: %s left (%lld users)", qPrintable(member.userId),
+    qCInfo(lcRooms, "hall: %s left (%lld users)", RoomLog::quoted(member.userId).constData(),
            qlonglong(m_members.size()));
 }
 
@@ -62,16 +69,19 @@ void HallRoom::message(const Member& from, const QString& type, const QVariantLi
         auto user = dir.hallUser(from.userId);
         if (!user)
             return;
-        user->nick = values[0].toString().left(m_host.settings().nickLength);
+        const QString nick = nickOf(values[0].toString(), m_host.settings().nickLength);
+        if (nick.isEmpty())
+            return;
+        user->nick = nick;
         dir.putHallUser(*user);
         toAll(type, {from.userId, user->nick}, &from);
-        qCInfo(lcRooms, "hall: %s is now called %s", qPrintable(from.userId),
-               qPrintable(user->nick));
+        qCInfo(lcRooms, "hall: %s is now called %s", RoomLog::quoted(from.userId).constData(),
+               RoomLog::quoted(user->nick).constData());
         return;
     }
     if (const char* why = relayGame(from, type, values))
-        qCWarning(lcRooms, "hall: dropped %s from %s: %s", qPrintable(type),
-                  qPrintable(from.userId), why);
+        qCWarning(lcRooms, "hall: dropped %s from %s: %s", RoomLog::quoted(type).constData(),
+                  RoomLog::quoted(from.userId).constData(), why);
 }
 
 const char* HallRoom::relayGame(const Member& from, const QString& type, QVariantList values)
@@ -86,7 +96,7 @@ const char* HallRoom::relayGame(const Member& from, const QString& type, QVarian
         if (countries < s.minCountries || countries > s.maxCountries || size < s.minMapSize ||
             size > s.maxMapSize)
             return "a map out of range";
-        values[1] = values[1].toString().left(s.nickLength);
+        values[1] = nickOf(values[1].toString(), s.nickLength);
     }
     const QString current = dir.gameOf(from.userId);
     if (type == QLatin1String("leavegame")) {
@@ -108,8 +118,8 @@ const char* HallRoom::relayGame(const Member& from, const QString& type, QVarian
     }
     values[0] = from.userId; // whatever the sender wrote there
     toAll(type, values);
-    qCInfo(lcRooms, "hall: %s %s %s", qPrintable(from.userId), qPrintable(type),
-           qPrintable(roomId));
+    qCInfo(lcRooms, "hall: %s %s %s", RoomLog::quoted(from.userId).constData(), qPrintable(type),
+           RoomLog::quoted(roomId).constData());
     return nullptr;
 }
 
@@ -120,8 +130,8 @@ void HallRoom::leftGame(const QString& userId, const QString& roomId)
         return;
     dir.setGameOf(userId, {});
     toAll(QStringLiteral("leavegame"), {userId, roomId});
-    qCInfo(lcRooms, "hall: %s leavegame %s, his link to it ended", qPrintable(userId),
-           qPrintable(roomId));
+    qCInfo(lcRooms, "hall: %s leavegame %s, his link to it ended",
+           RoomLog::quoted(userId).constData(), RoomLog::quoted(roomId).constData());
 }
 
 void HallRoom::setInGame(const QString& userId, bool ingame)

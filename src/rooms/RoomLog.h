@@ -1,6 +1,17 @@
 #pragma once
+#include <QByteArray>
 #include <QLoggingCategory>
+#include <QString>
 
 // The service's log: a line at info level for every room event, a warning for every message it
 // drops.
 Q_DECLARE_LOGGING_CATEGORY(lcRooms)
+
+namespace RoomLog {
+
+// Text from a client as the log shows it: in double quotes, with every character that could end
+// the line, hide the rest of it, steer a terminal or turn the text round written as an escape
+// (\n, \u{202e}, ...), quotes and backslashes escaped, and no more than a line's worth of it.
+QByteArray quoted(const QString& outside);
+
+} // namespace RoomLog

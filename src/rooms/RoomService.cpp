@@ -6,6 +6,7 @@
 #include "rooms/ModelResolver.h"
 #include "rooms/RoomLog.h"
 #include "rooms/SqliteRoomStore.h"
+#include "utils/OutsideText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,12 +17,15 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcRooms, "torvane.rooms", QtInfoMsg)
 
 namespace {
 
 constexpr int MaxListing = 100;
+// A device id is kept only to be matched, never shown: long enough for any id a device makes.
+constexpr int DeviceIdLength = 64;
 
 const QString HallId = QString::fromLatin1(ServiceDefaults::HallId);
 const QString HallType = QString::fromLatin1(ServiceDefaults::HallType);
@@ -51,6 +55,14 @@ QVariantMap tableFromJson(const QJsonObject& o)
 }
 
 const QVariantList NotSaved{QStringLiteral("notsaved")};
+const QVariantList TooFast{QStringLiteral("tooFast")};
+
+// A name as the service keeps it: no control or direction-steering characters, no tower of
+// combining marks, no blanks around it, and cut at the length every screen takes.
+QString cleanName(const QString& outside, int length)
+{
+    return OutsideText::clean(outside, length).trimmed();
+}
 
 // Counts the frames being handled, so that connections found too slow are closed only once the
 // outermost one is done (a room may be in the middle of telling its members).
@@ -294,7 +306,27 @@ void RoomService::peerOpened(PeerLink* link)
     auto s = std::make_unique<Session>();
     s->link = link;
     s->lastHeard = now();
+    s->opened = s->lastHeard;
+    Session& session = *s;
     m_sessions[link] = std::move(s);
+    // Links that never sign in would hold the descriptors the players need: past the cap a new
+    // one is closed at once. A run of them is logged once.
+    if (m_unsigned >= m_settings.maxUnsigned) {
+        if (m_turnedAway++ == 0)
+            qCWarning(lcRooms,
+                      "turning links away: %d have not signed in yet (further ones are counted)",
+                      m_unsigned);
+        session.closing = true;
+        link->closeLink();
+        dropSession(link, Leaving::Dropped);
+        return;
+    }
+    ++m_unsigned;
+    session.waiting = true;
+    if (m_turnedAway > 0) {
+        qCInfo(lcRooms, "letting links in again, after turning %d away", m_turnedAway);
+        m_turnedAway = 0;
+    }
 }
 
 void RoomService::peerFrame(PeerLink* link, const QByteArray& bytes)
@@ -306,16 +338,22 @@ void RoomService::peerFrame(PeerLink* link, const QByteArray& bytes)
             return;
         Session& s = *it->second;
         s.lastHeard = now();
-        const QString who = s.userId.isEmpty() ? QStringLiteral("a client") : s.userId;
+        const QByteArray who =
+            s.userId.isEmpty() ? QByteArray("a client") : RoomLog::quoted(s.userId);
         if (bytes.size() > m_settings.frameCap) {
-            qCWarning(lcRooms, "closing %s: a frame of %lld bytes", qPrintable(who),
+            qCWarning(lcRooms, "closing %s: a frame of %lld bytes", who.constData(),
                       qlonglong(bytes.size()));
             close(s);
         } else if (const auto frame = ServiceFrame::decodeToService(bytes)) {
             handle(s, *frame);
+        } else if (const auto request = ServiceFrame::malformedRequest(bytes)) {
+            // The client waits for an answer to its request: it hears why there is none.
+            qCWarning(lcRooms, "refused a malformed request from %s: %s", who.constData(),
+                      qPrintable(request->reason));
+            fail(s, request->request, request->reason);
         } else {
             qCWarning(lcRooms, "dropped a malformed frame of %lld bytes from %s",
-                      qlonglong(bytes.size()), qPrintable(who));
+                      qlonglong(bytes.size()), who.constData());
         }
     }
     finishClosing();
@@ -381,13 +419,12 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
     const QVariant name = f.args.value(QStringLiteral("userId"));
     if (name.typeId() != QMetaType::QString)
         return fail(s, f.request, QStringLiteral("no user name"));
-    QString base = name.toString().left(m_settings.nickLength);
+    QString base = cleanName(name.toString(), m_settings.nickLength);
     if (base.isEmpty())
         base = QStringLiteral("player");
     const QVariant device = f.args.value(QStringLiteral("deviceID"));
-    const QString deviceId = device.typeId() == QMetaType::QString
-                                 ? device.toString().left(m_settings.nickLength)
-                                 : QString();
+    const QString deviceId =
+        device.typeId() == QMetaType::QString ? device.toString().left(DeviceIdLength) : QString();
     // The same device signing in again has lost its old link, though that may still look open:
     // the old session ends as a dropped link, so its seats wait and its name is free again.
     PeerLink* older = nullptr;
@@ -397,7 +434,7 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
             older = link;
     if (older) {
         qCInfo(lcRooms, "%s: its device signed in again; the old link is closed",
-               qPrintable(m_sessions.at(older)->userId));
+               RoomLog::quoted(m_sessions.at(older)->userId).constData());
         older->closeLink();
         dropSession(older, Leaving::Dropped);
     }
@@ -406,8 +443,11 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
         return fail(s, f.request, QStringLiteral("too many users"));
     s.userId = *id;
     s.deviceId = deviceId;
+    if (std::exchange(s.waiting, false))
+        --m_unsigned;
     reply(s, ServiceFrame::SignedIn{f.request, *id});
-    qCInfo(lcRooms, "%s signed in (%d users)", qPrintable(*id), m_directory->userCount());
+    qCInfo(lcRooms, "%s signed in (%d users)", RoomLog::quoted(*id).constData(),
+           m_directory->userCount());
 }
 
 void RoomService::create(Session& s, const ServiceFrame::CreateRoom& f)
@@ -426,6 +466,9 @@ void RoomService::create(Session& s, const ServiceFrame::CreateRoom& f)
     }
     if (f.roomId.isEmpty())
         return fail(s, f.request, QStringLiteral("no room id"));
+    // A room id goes into the listings and the log as it is: nothing in it may steer them.
+    if (OutsideText::clean(f.roomId, ServiceFrame::MaxNameLength) != f.roomId)
+        return fail(s, f.request, QStringLiteral("a room id of characters that cannot be shown"));
     if (m_directory->roomCount(GameType) >= m_settings.maxRooms)
         return fail(s, f.request, QStringLiteral("too many rooms"));
     RoomHost& host = *this;
@@ -473,39 +516,73 @@ void RoomService::send(Session& s, const ServiceFrame::Send& f)
     const auto c = s.connections.find(f.connection);
     Room* r = c == s.connections.end() ? nullptr : room(c->second.roomId);
     if (!r) {
-        qCWarning(lcRooms, "dropped %s from %s: no such connection", qPrintable(f.type),
-                  qPrintable(s.userId));
+        qCWarning(lcRooms, "dropped %s from %s: no such connection",
+                  RoomLog::quoted(f.type).constData(), RoomLog::quoted(s.userId).constData());
         return;
     }
     const auto* shape = RoomMessages::find(r->kind(), RoomMessages::Direction::ToRoom, f.type);
     if (!shape || !RoomMessages::matches(*shape, f.values)) {
         qCWarning(lcRooms, "%s %s: dropped %s from %s: %s",
                   qPrintable(RoomMessages::typeName(r->kind())), qPrintable(r->id()),
-                  qPrintable(f.type), qPrintable(s.userId),
+                  RoomLog::quoted(f.type).constData(), RoomLog::quoted(s.userId).constData(),
                   shape ? "values of the wrong number or type" : "a type the room does not take");
         return;
     }
     QVariantList values = f.values;
-    if (f.type == QLatin1String("chat") && !allowChat(s, values))
+    if (f.type == QLatin1String("chat") && !allowChat(s, f.connection, values))
+        return;
+    if (f.type == QLatin1String("nick") && !allowNick(s, f.connection, values))
         return;
     r->message({c->second.member, s.userId}, f.type, values);
 }
 
-bool RoomService::allowChat(Session& s, QVariantList& values)
+bool RoomService::allowChat(Session& s, qint32 connection, QVariantList& values)
 {
     const QString line = values[0].toString();
     if (line.isEmpty())
         return false;
-    const qint64 t = now();
-    while (!s.chatTimes.empty() && t - s.chatTimes.front() >= m_settings.chatWindowMs)
-        s.chatTimes.pop_front();
-    if (int(s.chatTimes.size()) >= m_settings.chatBurst) {
-        qCWarning(lcRooms, "dropped a chat line of %s: too many lines", qPrintable(s.userId));
+    if (!withinBurst(s, connection, s.chatTimes, m_settings.chatBurst, m_settings.chatWindowMs,
+                     "chat lines"))
         return false;
-    }
-    s.chatTimes.push_back(t);
     values[0] = line.left(m_settings.chatLength);
     return true;
+}
+
+bool RoomService::allowNick(Session& s, qint32 connection, QVariantList& values)
+{
+    // Cleaned before it counts: a nick of nothing but control characters is no nick.
+    const QString nick = cleanName(values[0].toString(), m_settings.nickLength);
+    if (nick.isEmpty()) {
+        qCWarning(lcRooms, "dropped a nick of %s: nothing in it can be shown",
+                  RoomLog::quoted(s.userId).constData());
+        return false;
+    }
+    if (!withinBurst(s, connection, s.nickTimes, m_settings.nickBurst, m_settings.nickWindowMs,
+                     "nicks"))
+        return false;
+    values[0] = nick;
+    return true;
+}
+
+bool RoomService::withinBurst(Session& s, qint32 connection, std::deque<qint64>& times, int burst,
+                              qint64 windowMs, const char* what)
+{
+    const qint64 t = now();
+    while (!times.empty() && t - times.front() >= windowMs)
+        times.pop_front();
+    if (int(times.size()) < burst) {
+        times.push_back(t);
+        s.tooFastLogged = false;
+        return true;
+    }
+    // A flood logs one line, however long it lasts; the sender hears of every refusal, so that
+    // his own screen tells him why his line did not appear.
+    if (!s.tooFastLogged)
+        qCWarning(lcRooms, "refusing %s of %s: more than %d in %lld s", what,
+                  RoomLog::quoted(s.userId).constData(), burst, qlonglong(windowMs / 1000));
+    s.tooFastLogged = true;
+    reply(s, ServiceFrame::Deliver{connection, QStringLiteral("notice"), TooFast});
+    return false;
 }
 
 void RoomService::leave(Session& s, qint32 connection)
@@ -628,6 +705,8 @@ void RoomService::dropSession(PeerLink* link, Leaving how)
         return;
     std::unique_ptr<Session> s = std::move(it->second);
     m_sessions.erase(it);
+    if (s->waiting)
+        --m_unsigned;
     s->closing = true; // nothing more goes to it
     for (const auto& [id, c] : s->connections) {
         m_members.remove(c.member);
@@ -670,9 +749,23 @@ void RoomService::close(Session& s)
     m_closing.push_back(s.link);
 }
 
+void RoomService::closeUnsigned(qint64 t)
+{
+    int closed = 0;
+    for (const auto& [link, s] : m_sessions)
+        if (s->waiting && !s->closing && t - s->opened >= m_settings.signInMs) {
+            close(*s);
+            ++closed;
+        }
+    if (closed > 0)
+        qCInfo(lcRooms, "closed %d links that did not sign in within %lld ms", closed,
+               qlonglong(m_settings.signInMs));
+}
+
 void RoomService::sweep()
 {
     const qint64 t = now();
+    closeUnsigned(t);
     for (const auto& [link, s] : m_sessions)
         if (t - s->lastHeard >= m_settings.silenceMs && !s->closing) {
             qCInfo(lcRooms, "closing %s: silent for %lld s",

@@ -70,6 +70,10 @@ private:
         std::deque<qint64> failedClaims;
         qint64 lastHeard = 0; // its last frame or pong
         bool closing = false;
+        qint64 opened = 0;
+        std::deque<qint64> nickTimes;
+        bool tooFastLogged = false; // a run of refusals is logged once
+        bool waiting = false;       // counted among the links that have not signed in
     };
     struct MemberRef
     {
@@ -107,7 +111,12 @@ private:
     void leave(Session& s, qint32 connection);
     // A connection of a user to a room has ended, however it ended.
     void connectionEnded(const QString& userId, Room* room);
-    bool allowChat(Session& s, QVariantList& values);
+    bool allowChat(Session& s, qint32 connection, QVariantList& values);
+    bool allowNick(Session& s, qint32 connection, QVariantList& values);
+    // Whether one more line or nick fits the burst of the window; the sender hears it when not.
+    bool withinBurst(Session& s, qint32 connection, std::deque<qint64>& times, int burst,
+                     qint64 windowMs, const char* what);
+    void closeUnsigned(qint64 t);
     void reply(Session& s, const ServiceFrame::ToClient& frame);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
@@ -134,4 +143,6 @@ private:
     int m_lastMember = 0;
     int m_depth = 0;
     std::vector<PeerLink*> m_closing;
+    int m_unsigned = 0;   // sessions that have not signed in
+    int m_turnedAway = 0; // links refused since the last one let in, the first one logged
 };

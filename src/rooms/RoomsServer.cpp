@@ -4,11 +4,31 @@
 #include "rooms/RoomLog.h"
 #include "rooms/RoomsSettings.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <memory>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Descriptors kept for what is not a client: the log, the store and its journal, the event loop.
+constexpr int ReservedDescriptors = 16;
+
+int socketBudget()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1 << 20;
+    return std::max(1, int(std::min<rlim_t>(limit.rlim_cur, 1 << 20)) - ReservedDescriptors);
+}
+
+} // namespace
 
 class RoomsServer::Link : public PeerLink
 {
@@ -48,8 +68,13 @@ RoomsServer::RoomsServer(ServiceEndpoint* service, qint64 frameCap, QObject* par
     : QObject(parent), m_service(service), m_frameCap(frameCap),
       m_server(new QWebSocketServer(QStringLiteral("torvane-rooms"),
                                     QWebSocketServer::NonSecureMode, this)),
-      m_pings(new QTimer(this))
+      m_tcp(new QTcpServer(this)), m_pings(new QTimer(this)), m_socketBudget(socketBudget())
 {
+    // The server accepts the sockets itself, and hands them to the WebSocket side for their
+    // handshake: only so does it know how many descriptors its clients hold. At the limit the
+    // accept would fail at once, again and again, and no one could sign in.
+    connect(m_tcp, &QTcpServer::newConnection, this, &RoomsServer::acceptTcp);
+    connect(m_tcp, &QTcpServer::acceptError, this, &RoomsServer::acceptFailed);
     connect(m_server, &QWebSocketServer::newConnection, this, &RoomsServer::accept);
     connect(m_pings, &QTimer::timeout, this, &RoomsServer::pingAll);
     setPingInterval(RoomsSettings().pingIntervalMs);
@@ -61,6 +86,63 @@ void RoomsServer::setPingInterval(qint64 ms)
         m_pings->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)));
     else
         m_pings->stop();
+}
+
+void RoomsServer::setHandshakeTimeout(qint64 ms)
+{
+    m_server->setHandshakeTimeout(int(std::clamp<qint64>(ms, 1, 24 * 3600 * 1000)));
+}
+
+void RoomsServer::acceptTcp()
+{
+    while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
+        ++m_sockets;
+        // Counted out once, when its descriptor is closed or at the latest when it is deleted.
+        auto counted = std::make_shared<bool>(true);
+        const auto out = [this, counted] {
+            if (std::exchange(*counted, false))
+                --m_sockets;
+        };
+        connect(socket, &QAbstractSocket::disconnected, this, out);
+        connect(socket, &QObject::destroyed, this, out);
+        m_server->handleConnection(socket);
+    }
+    if (m_sockets >= m_socketBudget)
+        pause("out of descriptors");
+}
+
+void RoomsServer::acceptFailed(QAbstractSocket::SocketError error)
+{
+    (void)error;
+    pause(qPrintable(m_tcp->errorString()));
+}
+
+void RoomsServer::pause(const char* why)
+{
+    // Accepting again at once would fail again at once, and spin: the server waits a moment,
+    // while the links it has go on, and those that never sign in time out and give their
+    // descriptors back.
+    m_tcp->pauseAccepting();
+    if (!m_paused)
+        qCWarning(lcRooms,
+                  "cannot accept more connections (%s, %d sockets open): accepting paused, tried "
+                  "again every %lld ms",
+                  why, m_sockets, qlonglong(m_acceptPauseMs));
+    m_paused = true;
+    QTimer::singleShot(int(std::max<qint64>(m_acceptPauseMs, 1)), this, &RoomsServer::tryResume);
+}
+
+void RoomsServer::tryResume()
+{
+    if (m_sockets >= m_socketBudget) {
+        QTimer::singleShot(int(std::max<qint64>(m_acceptPauseMs, 1)), this,
+                           &RoomsServer::tryResume);
+        return;
+    }
+    if (m_paused)
+        qCInfo(lcRooms, "accepting connections again (%d sockets open)", m_sockets);
+    m_paused = false;
+    m_tcp->resumeAccepting();
 }
 
 void RoomsServer::pingAll()
@@ -83,17 +165,17 @@ RoomsServer::~RoomsServer()
 
 bool RoomsServer::listen(const QHostAddress& address, quint16 port)
 {
-    return m_server->listen(address, port);
+    return m_tcp->listen(address, port);
 }
 
 quint16 RoomsServer::port() const
 {
-    return m_server->serverPort();
+    return m_tcp->serverPort();
 }
 
 QString RoomsServer::errorString() const
 {
-    return m_server->errorString();
+    return m_tcp->errorString();
 }
 
 void RoomsServer::accept()

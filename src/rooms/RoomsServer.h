@@ -1,10 +1,12 @@
 #pragma once
+#include <QAbstractSocket>
 #include <QHostAddress>
 #include <QObject>
 
 #include <map>
 #include <memory>
 
+class QTcpServer;
 class QWebSocket;
 class QWebSocketServer;
 class QTimer;
@@ -27,16 +29,33 @@ public:
     int linkCount() const { return int(m_links.size()); }
     // How often every link is pinged; 0 pings none.
     void setPingInterval(qint64 ms);
+    // How long a socket may take over its WebSocket handshake before it is closed.
+    void setHandshakeTimeout(qint64 ms);
+    // Near the process's descriptor limit (or on another failure to accept), the server stops
+    // accepting for this long, then tries again, and goes on serving the links it has meanwhile.
+    void setAcceptPause(qint64 ms) { m_acceptPauseMs = ms; }
+    bool acceptPaused() const { return m_paused; }
+    // Sockets open, handshaking or linked.
+    int socketCount() const { return m_sockets; }
 
 private:
     class Link;
     void accept();
+    void acceptTcp();
+    void acceptFailed(QAbstractSocket::SocketError error);
+    void pause(const char* why);
+    void tryResume();
     void drop(QWebSocket* socket);
     void pingAll();
 
     ServiceEndpoint* m_service;
     qint64 m_frameCap;
     QWebSocketServer* m_server;
+    QTcpServer* m_tcp;
     QTimer* m_pings;
     std::map<QWebSocket*, std::unique_ptr<Link>> m_links;
+    qint64 m_acceptPauseMs = 250;
+    bool m_paused = false; // logged once a run of pauses
+    int m_sockets = 0;
+    int m_socketBudget = 0; // what the descriptor limit leaves for sockets
 };

@@ -13,12 +13,14 @@ struct RoomsSettings
     qint64 frameCap = 256 * 1024;
     // A client with more than this waiting to be read is disconnected.
     qint64 sendQueueCap = 4 * 1024 * 1024;
-    int maxRooms = 1000;        // game rooms, the hall not counted
-    int maxUsers = 5000;        // signed-in users
-    int chatLength = 300;       // characters; longer lines are cut
+    int maxRooms = 1000; // game rooms, the hall not counted
+    int maxUsers = 5000; // signed-in users
+    // Characters; longer lines are cut.
+    int chatLength = ServiceDefaults::ChatLength;
     int chatBurst = 5;          // lines a user may send ...
     qint64 chatWindowMs = 5000; // ... within this time; more are dropped
-    int nickLength = 64;        // characters of a nick or a sign-in name; longer ones are cut
+    // Characters of a nick or a sign-in name; longer ones are cut.
+    int nickLength = ServiceDefaults::NickLength;
     qint64 gracePeriodMs = 10 * 60 * 1000; // an empty game room is dropped after this
     // A link is pinged this often, and closed as dropped after this long without a frame or a
     // pong: a phone that changed networks leaves its old link open but silent.
@@ -39,4 +41,12 @@ struct RoomsSettings
     QString dataDir;
     // How often what the store refused is tried again.
     qint64 storeRetryMs = 30'000;
+    int nickBurst = 3;            // nicks a user may take ...
+    qint64 nickWindowMs = 10'000; // ... within this time; more are refused
+    // Links that have not signed in: no more than this many at once, each closed after this long
+    // without a sign-in, so that idle links cannot take the descriptors the players need.
+    int maxUnsigned = 256;
+    qint64 signInMs = 5'000;
+    // Out of descriptors, the server stops accepting for this long and then tries again.
+    qint64 acceptPauseMs = 250;
 };

@@ -32,6 +32,10 @@ bool parseListen(const QString& text, QHostAddress& address, quint16& port)
 
 int main(int argc, char* argv[])
 {
+    // Every line with its time; what clients wrote is quoted where a line names it.
+    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-ddThh:mm:ss.zzz} "
+                                      "%{if-warning}warning %{endif}%{if-critical}critical %{endif}"
+                                      "%{message}"));
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("torvane-rooms"));
 
@@ -120,6 +124,8 @@ int main(int argc, char* argv[])
     RoomService service(settings, {}, {}, {}, std::move(store));
     RoomsServer server(&service, settings.frameCap);
     server.setPingInterval(settings.pingIntervalMs);
+    server.setHandshakeTimeout(settings.signInMs);
+    server.setAcceptPause(settings.acceptPauseMs);
     if (!server.listen(address, port)) {
         std::fprintf(stderr, "torvane-rooms: cannot listen on %s: %s\n",
                      qPrintable(parser.value(listen)), qPrintable(server.errorString()));

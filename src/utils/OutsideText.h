@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ServiceDefaults.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -11,7 +13,7 @@
 namespace OutsideText {
 
 // Characters of a nick as the service cuts it; a longer one ends in an ellipsis.
-constexpr int NickChars = 64;
+constexpr int NickChars = ServiceDefaults::NickLength;
 // Characters of one line of a room's chat log.
 constexpr int LineChars = 500;
 // Combining marks kept after one letter: enough for every script's stacked vowels and tones.

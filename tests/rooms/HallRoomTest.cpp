@@ -160,7 +160,8 @@ TEST(Hall, ChatIsCutAndRateLimited)
     ann->send(hall(), QStringLiteral("chat"), {"two"});
     ann->send(hall(), QStringLiteral("chat"), {"three"});
     ann->send(hall(), QStringLiteral("chat"), {"four"});
-    EXPECT_EQ(ann->types(hall()), (QStringList{"chat", "chat"}));
+    // The line past the burst goes to no one, and its sender hears why.
+    EXPECT_EQ(ann->types(hall()), (QStringList{"chat", "chat", "notice"}));
     net.now += 1000;
     ann->send(hall(), QStringLiteral("chat"), {"later"});
     EXPECT_EQ(ann->types(hall()), QStringList{"chat"});
@@ -193,7 +194,8 @@ TEST(Hall, TheJoinDataNickIsTheUsersNick)
         {"an empty one", "", "ann"},
         {"none", QVariant(), "ann"},
         {"not a text", 42, "ann"},
-        {"a long one, cut", QString(100, QLatin1Char('n')), QString(64, QLatin1Char('n'))},
+        {"a long one, cut", QString(100, QLatin1Char('n')),
+         QString(ServiceDefaults::NickLength - 1, QLatin1Char('n')) + QChar(0x2026)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include "GameLogic/World.h"
 #include "RoomsTestSupport.h"
 #include "platform/ServiceFrame.h"
+#include "utils/OutsideText.h"
 #include "utils/Str.h"
 
 #include <QElapsedTimer>
@@ -327,7 +328,7 @@ TEST_F(HostileHall, NamesAndLinesAreShownCleaned)
     EXPECT_EQ(ann.said(), QStringList{Str::getBase("_033_playerJoined", {eve.nick()})});
 
     inject(QStringLiteral("nick"), {"eve", QString(10000, QLatin1Char('e'))});
-    EXPECT_EQ(eve.nick().size(), 64);
+    EXPECT_EQ(eve.nick().size(), OutsideText::NickChars);
     ann.said();
     inject(QStringLiteral("chat"), {"eve", QString(1 << 20, QLatin1Char('x'))});
     const QStringList said = ann.said();
@@ -335,6 +336,23 @@ TEST_F(HostileHall, NamesAndLinesAreShownCleaned)
     EXPECT_LE(said.at(0).size(), 64 + 2 + 500);
     inject(QStringLiteral("chat"), {"eve", QStringLiteral("one\ntwo\u0000three")});
     EXPECT_EQ(ann.said(), QStringList{eve.nick() + QStringLiteral(": one twothree")});
+}
+
+TEST_F(HostileHall, OnlyKnownNoticesReachTheChat)
+{
+    ann.said();
+    // notice, the line it gives (none for one this app does not know)
+    const std::pair<QVariantList, QStringList> notices[] = {
+        {{"tooFast"}, {QStringLiteral("Too fast: wait a moment before you write again")}},
+        {{"notsaved"}, {}}, // the game room's, not the hall's
+        {{"TOOFAST"}, {}},
+        {{qint32(1)}, {}},
+        {{"tooFast", "extra"}, {}},
+    };
+    for (const auto& [values, lines] : notices) {
+        inject(QStringLiteral("notice"), values);
+        EXPECT_EQ(ann.said(), lines) << values.value(0).toString().toStdString();
+    }
 }
 
 TEST_F(HostileHall, ASecondInitKeepsThePlayerWhoHeIs)

@@ -106,6 +106,7 @@ TEST(OnlineGameDataAway, OnlyKnownNoticesReachTheChat)
     const std::pair<const char*, QString> notices[] = {
         {"notsaved", QStringLiteral("The service cannot save this game: if it stops, the game is "
                                     "lost")},
+        {"tooFast", QStringLiteral("Too fast: wait a moment before you write again")},
         {"diskfull", QString()},
         {"", QString()},
         {"NOTSAVED", QString()},

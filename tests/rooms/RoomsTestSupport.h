@@ -66,6 +66,8 @@ inline RoomsSettings smallSettings()
     s.gracePeriodMs = 60'000;
     // The in-process links answer no pings: the silence rule is for the tests that set it.
     s.silenceMs = 24LL * 3600 * 1000;
+    // Nor do they sign in late: the tests that move the clock far are not about sign-in.
+    s.signInMs = 24LL * 3600 * 1000;
     return s;
 }
 
