@@ -242,47 +242,89 @@ void GameRoom::chooseHost()
 
 void GameRoom::message(const Member& from, const QString& type, const QVariantList& values)
 {
+    using Handle = void (GameRoom::*)(const Member&, Seat&, const Message&);
+    using Row = RoomMessages::Handler<RoomMessage, Handle>;
+    static constexpr Row handlers[] = {
+        {RoomMessage::SetWorld, &GameRoom::onSetWorld},
+        {RoomMessage::Start, &GameRoom::onStart},
+        {RoomMessage::Chat, &GameRoom::onChat},
+        {RoomMessage::SetScience, &GameRoom::onDecision},
+        {RoomMessage::SetWarlord, &GameRoom::onDecision},
+        {RoomMessage::BuyScientists, &GameRoom::onDecision},
+        {RoomMessage::BuySoldiers, &GameRoom::onDecision},
+        {RoomMessage::BuyShips, &GameRoom::onDecision},
+        {RoomMessage::FireScientists, &GameRoom::onDecision},
+        {RoomMessage::FireSoldiers, &GameRoom::onDecision},
+        {RoomMessage::SellShips, &GameRoom::onDecision},
+        {RoomMessage::BuyWarlord, &GameRoom::onDecision},
+        {RoomMessage::FireWarlord, &GameRoom::onDecision},
+        {RoomMessage::Done, &GameRoom::onDone},
+        {RoomMessage::ForceTurn, &GameRoom::onForceTurn},
+    };
+    static_assert(RoomMessages::coversInOrder(handlers, RoomMessages::Direction::ToRoom),
+                  "one handler for each message to the game room, in the order of RoomMessage");
     Seat* seat = seatOf(from);
-    if (!seat)
+    const auto t = RoomMessages::toRoom(type);
+    if (!seat || !t)
         return;
-    if (type == QLatin1String("chat")) {
-        toAll(type, {from.userId, values[0]});
-    } else if (type == QLatin1String("setw")) {
-        setMap(from, values);
-    } else if (type == QLatin1String("start")) {
-        if (from.userId != m_hostUser || m_started || !m_map)
-            qCInfo(lcRooms, "game %s: start from %s ignored", qPrintable(m_id),
-                   qPrintable(from.userId));
-        else
-            start();
-    } else if (type == QLatin1String("done")) {
-        if (!m_started || m_over || !playing(*seat) || seat->done)
-            return;
-        seat->done = true;
-        m_resolver->setDone(seat->country);
-        // Kept before anyone hears of it: his year's moves survive a restart.
-        m_host.gameAdvanced(m_id);
-        toAll(QStringLiteral("pldone"), {from.userId});
-        maybeNextTurn();
-    } else if (type == QLatin1String("forceturn")) {
-        if (from.userId != m_hostUser || !m_started || m_over)
-            qCInfo(lcRooms, "game %s: forceturn from %s ignored", qPrintable(m_id),
-                   qPrintable(from.userId));
-        else
-            nextTurn("forced by the host");
-    } else if (const auto t = RoomMessages::toRoom(type); t && RoomMessages::isDecision(*t)) {
-        if (!m_started || m_over || !playing(*seat))
-            qCWarning(lcRooms, "game %s: dropped %s from %s: not playing", qPrintable(m_id),
-                      qPrintable(type), qPrintable(from.userId));
-        else if (!m_resolver->apply(seat->country, type, values))
-            qCWarning(lcRooms, "game %s: refused %s of country %d", qPrintable(m_id),
-                      qPrintable(type), seat->country);
-    }
+    if (const auto m =
+            RoomMessages::decode(*t, values, *this, lcRooms, QStringLiteral("game ") + m_id))
+        (this->*RoomMessages::handlerOf(handlers, *t))(from, *seat, *m);
+}
+
+void GameRoom::onChat(const Member& from, Seat&, const Message& m)
+{
+    toAll(RoomMessages::name(RoomMessage::ChatLine), {from.userId, m.values[0]});
+}
+
+void GameRoom::onSetWorld(const Member& from, Seat&, const Message& m)
+{
+    setMap(from, m.values);
+}
+
+void GameRoom::onStart(const Member& from, Seat&, const Message&)
+{
+    if (from.userId != m_hostUser || m_started || !m_map)
+        qCInfo(lcRooms, "game %s: start from %s ignored", qPrintable(m_id),
+               qPrintable(from.userId));
+    else
+        start();
+}
+
+void GameRoom::onDone(const Member& from, Seat& seat, const Message&)
+{
+    if (!m_started || m_over || !playing(seat) || seat.done)
+        return;
+    seat.done = true;
+    m_resolver->setDone(seat.country);
+    // Kept before anyone hears of it: his year's moves survive a restart.
+    m_host.gameAdvanced(m_id);
+    toAll(QStringLiteral("pldone"), {from.userId});
+    maybeNextTurn();
+}
+
+void GameRoom::onForceTurn(const Member& from, Seat&, const Message&)
+{
+    if (from.userId != m_hostUser || !m_started || m_over)
+        qCInfo(lcRooms, "game %s: forceturn from %s ignored", qPrintable(m_id),
+               qPrintable(from.userId));
+    else
+        nextTurn("forced by the host");
+}
+
+void GameRoom::onDecision(const Member& from, Seat& seat, const Message& m)
+{
+    const QString type = RoomMessages::name(m.type);
+    if (!m_started || m_over || !playing(seat))
+        qCWarning(lcRooms, "game %s: dropped %s from %s: not playing", qPrintable(m_id),
+                  qPrintable(type), qPrintable(from.userId));
+    else if (!m_resolver->apply(seat.country, type, m.values))
+        qCWarning(lcRooms, "game %s: refused %s of country %d", qPrintable(m_id), qPrintable(type),
+                  seat.country);
 }
 
 void GameRoom::setMap(const Member& from, const QVariantList& values)
 {
-    const RoomsSettings& s = m_host.settings();
     const QByteArray bytes = values[0].toByteArray();
     const int countries = values[1].toInt();
     const int size = values[2].toInt();
@@ -291,10 +333,6 @@ void GameRoom::setMap(const Member& from, const QVariantList& values)
         bad = "not from the creator";
     else if (m_map || m_started)
         bad = "the map is set already";
-    else if (countries < s.minCountries || countries > s.maxCountries)
-        bad = "country count out of range";
-    else if (size < s.minMapSize || size > s.maxMapSize)
-        bad = "size out of range";
     else if (!MapCode::decodeCompressed(bytes, size, countries))
         bad = "not a map of that size and country count";
     else if (memberCount() > countries)

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int LangLength = 16;
+constexpr int LangLength = RoomMessages::MaxLangLength;
 
 QString textOf(const QVariantMap& table, const char* key)
 {
@@ -53,43 +53,57 @@ void HallRoom::left(const Member& member, Leaving)
 
 void HallRoom::message(const Member& from, const QString& type, const QVariantList& values)
 {
+    using Handle = void (HallRoom::*)(const Member&, const Message&);
+    using Row = RoomMessages::Handler<HallMessage, Handle>;
+    static constexpr Row handlers[] = {
+        {HallMessage::Nick, &HallRoom::onNick},      {HallMessage::Chat, &HallRoom::onChat},
+        {HallMessage::NewGame, &HallRoom::onGame},   {HallMessage::JoinGame, &HallRoom::onGame},
+        {HallMessage::LeaveGame, &HallRoom::onGame},
+    };
+    static_assert(RoomMessages::coversInOrder(handlers, RoomMessages::Direction::ToRoom),
+                  "one handler for each message to the hall, in the order of HallMessage");
+    const auto t = RoomMessages::toHall(type);
+    if (!t)
+        return;
+    if (const auto m = RoomMessages::decode(*t, values, *this, lcRooms, QStringLiteral("hall")))
+        (this->*RoomMessages::handlerOf(handlers, *t))(from, *m);
+}
+
+void HallRoom::onChat(const Member& from, const Message& m)
+{
+    toAll(RoomMessages::name(HallMessage::ChatLine), {from.userId, m.values[0]});
+}
+
+void HallRoom::onNick(const Member& from, const Message& m)
+{
     RoomDirectory& dir = m_host.directory();
-    if (type == QLatin1String("chat")) {
-        toAll(type, {from.userId, values[0]});
+    auto user = dir.hallUser(from.userId);
+    if (!user)
         return;
-    }
-    if (type == QLatin1String("nick")) {
-        auto user = dir.hallUser(from.userId);
-        if (!user)
-            return;
-        user->nick = values[0].toString().left(m_host.settings().nickLength);
-        dir.putHallUser(*user);
-        toAll(type, {from.userId, user->nick}, &from);
-        qCInfo(lcRooms, "hall: %s is now called %s", qPrintable(from.userId),
-               qPrintable(user->nick));
-        return;
-    }
-    if (const char* why = relayGame(from, type, values))
-        qCWarning(lcRooms, "hall: dropped %s from %s: %s", qPrintable(type),
+    user->nick = m.text(0).left(m_host.settings().nickLength);
+    dir.putHallUser(*user);
+    toAll(RoomMessages::name(HallMessage::Renamed), {from.userId, user->nick}, &from);
+    qCInfo(lcRooms, "hall: %s is now called %s", qPrintable(from.userId), qPrintable(user->nick));
+}
+
+void HallRoom::onGame(const Member& from, const Message& m)
+{
+    if (const char* why = relayGame(from, m.type, m.values))
+        qCWarning(lcRooms, "hall: dropped %s from %s: %s", qPrintable(RoomMessages::name(m.type)),
                   qPrintable(from.userId), why);
 }
 
-const char* HallRoom::relayGame(const Member& from, const QString& type, QVariantList values)
+const char* HallRoom::relayGame(const Member& from, HallMessage type, QVariantList values)
 {
     const RoomsSettings& s = m_host.settings();
     RoomDirectory& dir = m_host.directory();
-    const bool announce = type == QLatin1String("newgame");
+    const bool announce = type == HallMessage::NewGame;
     const QString roomId = values[announce ? 2 : 1].toString();
-    if (announce) {
-        const int countries = values[3].toInt();
-        const int size = values[4].toInt();
-        if (countries < s.minCountries || countries > s.maxCountries || size < s.minMapSize ||
-            size > s.maxMapSize)
-            return "a map out of range";
+    // The map's counts are within the service's range (the row's) by now.
+    if (announce)
         values[1] = values[1].toString().left(s.nickLength);
-    }
     const QString current = dir.gameOf(from.userId);
-    if (type == QLatin1String("leavegame")) {
+    if (type == HallMessage::LeaveGame) {
         // Leaving may name a room that is gone already, but only the game he is in.
         if (roomId.isEmpty() || current != roomId)
             return "it names a game it is not in";
@@ -103,12 +117,13 @@ const char* HallRoom::relayGame(const Member& from, const QString& type, QVarian
             return "he is in that game already";
         // One game at a time: whoever counted him in the other one counts him out first.
         if (!current.isEmpty() && current != roomId)
-            toAll(QStringLiteral("leavegame"), {from.userId, current});
+            toAll(RoomMessages::name(HallMessage::GameLeft), {from.userId, current});
         dir.setGameOf(from.userId, roomId);
     }
     values[0] = from.userId; // whatever the sender wrote there
-    toAll(type, values);
-    qCInfo(lcRooms, "hall: %s %s %s", qPrintable(from.userId), qPrintable(type),
+    // Relayed as it came: each of these has the same name and values both ways.
+    toAll(RoomMessages::name(type), values);
+    qCInfo(lcRooms, "hall: %s %s %s", qPrintable(from.userId), qPrintable(RoomMessages::name(type)),
            qPrintable(roomId));
     return nullptr;
 }
