@@ -11,16 +11,16 @@
 
 namespace {
 
-QString textOf(const QVariantMap& table, const char* key)
+QString textOf(const QVariantMap& table, QLatin1String key)
 {
-    const QVariant v = table.value(QLatin1String(key));
+    const QVariant v = table.value(key);
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
 // The join data's integer, also when it comes as decimal text.
-int intOf(const QVariantMap& table, const char* key)
+int intOf(const QVariantMap& table, QLatin1String key)
 {
-    const QVariant v = table.value(QLatin1String(key));
+    const QVariant v = table.value(key);
     if (v.typeId() == QMetaType::Int)
         return v.toInt();
     bool ok = false;
@@ -64,7 +64,7 @@ GameRoom::Seat* GameRoom::seatOf(const Member& m)
 GameRoom::Seat* GameRoom::returningSeat(const Member& m, const QVariantMap& joinData)
 {
     // Only a join that names this game as his last one claims a seat.
-    if (textOf(joinData, "lastGame") != m_id)
+    if (textOf(joinData, RoomKeys::LastGame) != m_id)
         return nullptr;
     if (!m_host.mayClaimSeat(m)) {
         qCWarning(lcRooms, "game %s: a seat claim of %s refused unchecked: too many failed",
@@ -73,8 +73,8 @@ GameRoom::Seat* GameRoom::returningSeat(const Member& m, const QVariantMap& join
     }
     // The same device, telling the room that it played this game with this country: never a
     // guess, so a seat goes back only to its own device.
-    const QString device = textOf(joinData, "deviceID").left(m_host.settings().nickLength);
-    const int country = intOf(joinData, "lastCountry");
+    const QString device = textOf(joinData, RoomKeys::DeviceId).left(m_host.settings().nickLength);
+    const int country = intOf(joinData, RoomKeys::LastCountry);
     for (Seat& s : m_seats)
         if (!device.isEmpty() && s.country && s.country == country && s.deviceId == device)
             return &s;
@@ -123,10 +123,10 @@ void GameRoom::entered(const Member& member, const QVariantMap& joinData)
         m_seats.push_back(Seat{member, {}, {}, 0, false, false});
         seat = &m_seats.back();
     }
-    seat->nick = textOf(joinData, "nick").left(settings.nickLength);
+    seat->nick = textOf(joinData, RoomKeys::Nick).left(settings.nickLength);
     if (seat->nick.isEmpty())
         seat->nick = member.userId;
-    seat->deviceId = textOf(joinData, "deviceID").left(settings.nickLength);
+    seat->deviceId = textOf(joinData, RoomKeys::DeviceId).left(settings.nickLength);
     m_emptySince = -1;
 
     QVariantList init{member.userId};
@@ -343,8 +343,8 @@ void GameRoom::setMap(const Member& from, const QVariantList& values)
         return;
     }
     m_map = Map{bytes, countries, size};
-    setRoomData(QStringLiteral("cntr"), countries);
-    setRoomData(QStringLiteral("size"), size);
+    setRoomData(RoomKeys::Countries, countries);
+    setRoomData(RoomKeys::Size, size);
     // Never back to the creator, who has the map.
     toAll(QStringLiteral("setw"), {bytes, QString::number(countries), QString::number(size)},
           from.id);

@@ -8,9 +8,9 @@ namespace {
 
 constexpr int LangLength = RoomMessages::MaxLangLength;
 
-QString textOf(const QVariantMap& table, const char* key)
+QString textOf(const QVariantMap& table, QLatin1String key)
 {
-    const QVariant v = table.value(QLatin1String(key));
+    const QVariant v = table.value(key);
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
@@ -18,11 +18,11 @@ QString textOf(const QVariantMap& table, const char* key)
 
 void HallRoom::entered(const Member& member, const QVariantMap& joinData)
 {
-    QString lang = textOf(joinData, "lang").left(LangLength);
+    QString lang = textOf(joinData, RoomKeys::Lang).left(LangLength);
     if (lang.isEmpty())
         lang = QStringLiteral("not_selected");
     // The nick he goes by, which may have changed since he signed in with his name.
-    QString nick = textOf(joinData, "nick").left(m_host.settings().nickLength);
+    QString nick = textOf(joinData, RoomKeys::Nick).left(m_host.settings().nickLength);
     if (nick.isEmpty())
         nick = member.userId;
     RoomDirectory& dir = m_host.directory();
