@@ -12,13 +12,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLobby, "torvane.lobby")
 
-const char* const kTypes[] = {"join", "joingame", "leavegame", "exit",  "nick",
-                              "chat", "init",     "newgame",   "notice"};
+using RoomMessages::Direction;
 
-QString text(const QVariantList& v, qsizetype i)
-{
-    return v.value(i).toString();
-}
+// The hall's messages the lobby listens to, in the order it starts listening.
+constexpr HallMessage kHeard[] = {
+    HallMessage::Join, HallMessage::GameJoined,    HallMessage::GameLeft,
+    HallMessage::Exit, HallMessage::Renamed,       HallMessage::ChatLine,
+    HallMessage::Init, HallMessage::GameAnnounced, HallMessage::Notice,
+};
 
 } // namespace
 
@@ -27,28 +28,35 @@ LobbyData::LobbyData(std::unique_ptr<RoomConnection> connection, QObject* parent
 {
     if (!m_connection)
         return;
-    listen("join", &LobbyData::onJoin);
-    listen("joingame", &LobbyData::onJoinGame);
-    listen("leavegame", &LobbyData::onLeaveGame);
-    listen("exit", &LobbyData::onExit);
-    listen("nick", &LobbyData::onNick);
-    listen("chat", &LobbyData::onChat);
-    listen("init", &LobbyData::onInit);
-    listen("newgame", &LobbyData::onNewGame);
-    listen("notice", &LobbyData::onNotice);
+    for (HallMessage type : kHeard)
+        listen(type);
     m_connection->setDisconnectHandler([this] { Q_EMIT connectionLost(); });
 }
 
 LobbyData::~LobbyData() = default;
 
-void LobbyData::listen(const char* type, void (LobbyData::*handler)(const QVariantList&))
+void LobbyData::listen(HallMessage type)
 {
-    const QString name = QString::fromLatin1(type);
-    const RoomMessages::Shape* shape =
-        RoomMessages::find(RoomMessages::Room::Hall, RoomMessages::Direction::FromRoom, name);
-    m_connection->addHandler(name, [this, shape, handler](const QVariantList& values) {
-        if (shape && RoomMessages::matches(*shape, values))
-            (this->*handler)(values);
+    using Handle = void (LobbyData::*)(const Message&);
+    using Row = RoomMessages::Handler<HallMessage, Handle>;
+    static constexpr Row handlers[] = {
+        {HallMessage::Init, &LobbyData::onInit},
+        {HallMessage::Join, &LobbyData::onJoin},
+        {HallMessage::Exit, &LobbyData::onExit},
+        {HallMessage::Renamed, &LobbyData::onNick},
+        {HallMessage::ChatLine, &LobbyData::onChat},
+        {HallMessage::GameAnnounced, &LobbyData::onNewGame},
+        {HallMessage::GameJoined, &LobbyData::onJoinGame},
+        {HallMessage::GameLeft, &LobbyData::onLeaveGame},
+        {HallMessage::Notice, &LobbyData::onNotice},
+    };
+    static_assert(RoomMessages::coversInOrder(handlers, Direction::FromRoom),
+                  "one handler for each message of the hall, in the order of HallMessage");
+    const Handle handle = RoomMessages::handlerOf(handlers, type);
+    m_connection->addHandler(RoomMessages::name(type), [this, type, handle](const QVariantList& v) {
+        static const RoomMessages::Limits limits;
+        if (const auto m = RoomMessages::decode(type, v, limits, lcLobby, QStringLiteral("lobby")))
+            (this->*handle)(*m);
     });
 }
 
@@ -56,8 +64,8 @@ void LobbyData::close()
 {
     if (!m_connection)
         return;
-    for (const char* type : kTypes)
-        m_connection->removeHandler(QString::fromLatin1(type));
+    for (HallMessage type : kHeard)
+        m_connection->removeHandler(RoomMessages::name(type));
     m_connection->removeDisconnectHandler();
     m_connection->disconnect();
 }
@@ -72,10 +80,10 @@ PlayerInfo* LobbyData::myPlayer() const
     return m_myId.isEmpty() ? nullptr : m_players.find(m_myId);
 }
 
-void LobbyData::send(const char* type, const QVariantList& values)
+void LobbyData::send(HallMessage type, const QVariantList& values)
 {
     if (m_connection)
-        m_connection->send(QString::fromLatin1(type), values);
+        m_connection->send(RoomMessages::name(type), values);
 }
 
 void LobbyData::changeNick(const QString& nick)
@@ -85,7 +93,7 @@ void LobbyData::changeNick(const QString& nick)
     const QString old = me ? me->nick() : QString();
     if (me)
         me->setNick(nick);
-    send("nick", {nick});
+    send(HallMessage::Nick, {nick});
     // The hall tells only the others; the player's own log says it here.
     if (me)
         Q_EMIT line(Str::getBase("rename_msg", {old, nick}));
@@ -94,24 +102,24 @@ void LobbyData::changeNick(const QString& nick)
 
 void LobbyData::sendChatMessage(const QString& t)
 {
-    send("chat", {t});
+    send(HallMessage::Chat, {t});
 }
 
 void LobbyData::sendGameCreated(const QString& roomId, const World& world)
 {
     const PlayerInfo* me = myPlayer();
-    send("newgame", {me ? me->userId() : m_myId, me ? me->nick() : QString(), roomId,
-                     qint32(world.countriesNum()), qint32(world.size())});
+    send(HallMessage::NewGame, {me ? me->userId() : m_myId, me ? me->nick() : QString(), roomId,
+                                qint32(world.countriesNum()), qint32(world.size())});
 }
 
 void LobbyData::sendJoinGame(const QString& roomId)
 {
-    send("joingame", {m_myId, roomId});
+    send(HallMessage::JoinGame, {m_myId, roomId});
 }
 
 void LobbyData::sendLeaveGame(const QString& roomId)
 {
-    send("leavegame", {m_myId, roomId});
+    send(HallMessage::LeaveGame, {m_myId, roomId});
 }
 
 void LobbyData::countPlayers()
@@ -148,33 +156,33 @@ void LobbyData::setListedGames(const QList<OnlineGameInfo*>& games)
     Q_EMIT gamesChanged();
 }
 
-void LobbyData::onInit(const QVariantList& v)
+void LobbyData::onInit(const Message& m)
 {
     // The player's own id is the one the first "init" gave.
     if (m_myId.isEmpty())
-        m_myId = text(v, 0);
+        m_myId = m.text(0);
     m_players.clear();
     m_usersOnline = 0;
     // The shape holds whole groups of four after the own id.
-    for (qsizetype i = 1; i + 3 < v.size(); i += 4) {
-        m_players.put(text(v, i), new PlayerInfo(text(v, i), text(v, i + 1), text(v, i + 2),
-                                                 v[i + 3].toBool()));
+    for (qsizetype i = 1; i + 3 < m.values.size(); i += 4) {
+        m_players.put(m.text(i),
+                      new PlayerInfo(m.text(i), m.text(i + 1), m.text(i + 2), m.flag(i + 3)));
         ++m_usersOnline;
     }
     Q_EMIT playersChanged();
 }
 
-void LobbyData::onJoin(const QVariantList& v)
+void LobbyData::onJoin(const Message& m)
 {
-    auto* p = new PlayerInfo(text(v, 0), text(v, 1), text(v, 2));
-    m_players.put(text(v, 0), p);
+    auto* p = new PlayerInfo(m.text(0), m.text(1), m.text(2));
+    m_players.put(m.text(0), p);
     countPlayers();
     Q_EMIT line(Str::getBase("_033_playerJoined", {p->nick()}));
 }
 
-void LobbyData::onExit(const QVariantList& v)
+void LobbyData::onExit(const Message& m)
 {
-    const PlayerInfo* p = m_players.find(text(v, 0));
+    const PlayerInfo* p = m_players.find(m.text(0));
     if (!p)
         return;
     Q_EMIT line(Str::getBase("_034_playerLeave", {p->nick()}));
@@ -182,38 +190,38 @@ void LobbyData::onExit(const QVariantList& v)
     countPlayers();
 }
 
-void LobbyData::onNick(const QVariantList& v)
+void LobbyData::onNick(const Message& m)
 {
-    PlayerInfo* p = m_players.find(text(v, 0));
+    PlayerInfo* p = m_players.find(m.text(0));
     if (!p)
         return;
     const QString old = p->nick();
     // The player's own rename was told in his log when he made it.
-    if (p->userId() == m_myId && old == text(v, 1))
+    if (p->userId() == m_myId && old == m.text(1))
         return;
-    p->setNick(text(v, 1));
+    p->setNick(m.text(1));
     Q_EMIT playersChanged();
     Q_EMIT line(Str::getBase("rename_msg", {old, p->nick()}));
 }
 
-void LobbyData::onChat(const QVariantList& v)
+void LobbyData::onChat(const Message& m)
 {
-    if (const PlayerInfo* p = m_players.find(text(v, 0)))
-        Q_EMIT line(p->nick() + QStringLiteral(": ") + OutsideText::line(text(v, 1)));
+    if (const PlayerInfo* p = m_players.find(m.text(0)))
+        Q_EMIT line(p->nick() + QStringLiteral(": ") + OutsideText::line(m.text(1)));
 }
 
-void LobbyData::onNotice(const QVariantList& v)
+void LobbyData::onNotice(const Message& m)
 {
     // A line or a nick refused for speed; a notice this app does not know says nothing.
-    if (text(v, 0) == QLatin1String("tooFast"))
+    if (m.text(0) == QLatin1String("tooFast"))
         Q_EMIT line(Str::getBase("chat_too_fast"));
 }
 
-void LobbyData::onNewGame(const QVariantList& v)
+void LobbyData::onNewGame(const Message& m)
 {
-    const QString owner = text(v, 0);
+    const QString owner = m.text(0);
     auto game =
-        std::make_unique<OnlineGameInfo>(text(v, 2), owner, text(v, 1), v.value(3), v.value(4));
+        std::make_unique<OnlineGameInfo>(m.text(2), owner, m.text(1), m.values[3], m.values[4]);
     if (!game->isSound() || !makeRoomFor(game->gameId())) {
         qCWarning(lcLobby, "dropped a game announcement of %d countries, %d cells a side",
                   int(game->countries()), int(game->size()));
@@ -228,20 +236,20 @@ void LobbyData::onNewGame(const QVariantList& v)
     Q_EMIT line(Str::getBase("game_created", {nick}));
 }
 
-void LobbyData::onJoinGame(const QVariantList& v)
+void LobbyData::onJoinGame(const Message& m)
 {
-    if (OnlineGameInfo* g = m_games.find(text(v, 1)))
+    if (OnlineGameInfo* g = m_games.find(m.text(1)))
         g->setPlayers(g->players() + 1);
-    if (PlayerInfo* p = m_players.find(text(v, 0)))
+    if (PlayerInfo* p = m_players.find(m.text(0)))
         p->setIngame(true);
     Q_EMIT gamesChanged();
 }
 
-void LobbyData::onLeaveGame(const QVariantList& v)
+void LobbyData::onLeaveGame(const Message& m)
 {
-    if (OnlineGameInfo* g = m_games.find(text(v, 1)))
+    if (OnlineGameInfo* g = m_games.find(m.text(1)))
         g->setPlayers(g->players() - 1);
-    if (PlayerInfo* p = m_players.find(text(v, 0)))
+    if (PlayerInfo* p = m_players.find(m.text(0)))
         p->setIngame(false);
     Q_EMIT gamesChanged();
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "GameLogic/RoomMessage.h"
 #include "net/OnlineGameInfo.h"
 #include "net/OwnedTable.h"
 #include "net/PlayerInfo.h"
@@ -63,21 +64,23 @@ Q_SIGNALS:
     void gamesChanged();
 
 private:
-    void listen(const char* type, void (LobbyData::*handler)(const QVariantList&));
-    void send(const char* type, const QVariantList& values);
+    using Message = RoomMessages::Message<HallMessage>;
+
+    void listen(HallMessage type);
+    void send(HallMessage type, const QVariantList& values);
     void countPlayers();
     // Whether the games table can take the game, making room when it is full.
     bool makeRoomFor(const QString& gameId);
 
-    void onInit(const QVariantList& v);
-    void onJoin(const QVariantList& v);
-    void onExit(const QVariantList& v);
-    void onNick(const QVariantList& v);
-    void onChat(const QVariantList& v);
-    void onNewGame(const QVariantList& v);
-    void onNotice(const QVariantList& v);
-    void onJoinGame(const QVariantList& v);
-    void onLeaveGame(const QVariantList& v);
+    void onInit(const Message& m);
+    void onJoin(const Message& m);
+    void onExit(const Message& m);
+    void onNick(const Message& m);
+    void onChat(const Message& m);
+    void onNewGame(const Message& m);
+    void onNotice(const Message& m);
+    void onJoinGame(const Message& m);
+    void onLeaveGame(const Message& m);
 
     std::unique_ptr<RoomConnection> m_connection;
     QString m_myId;

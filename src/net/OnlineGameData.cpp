@@ -2,6 +2,7 @@
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
+#include "GameLogic/MapCode.h"
 #include "GameLogic/Science.h"
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
@@ -29,11 +30,6 @@ constexpr RoomMessage kHeard[] = {
     RoomMessage::Notice,
 };
 
-QString text(const QVariantList& v, qsizetype i)
-{
-    return v.value(i).toString();
-}
-
 } // namespace
 
 OnlineGameData::OnlineGameData(ServiceConnection* connection, QObject* parent)
@@ -54,11 +50,34 @@ void OnlineGameData::listen()
 {
     if (!m_connection)
         return;
-    for (RoomMessage type : kHeard)
-        m_connection->addHandler(RoomMessages::name(type), [this, type](const QVariantList& v) {
-            if (RoomMessages::matches(RoomMessages::shape(type), v))
-                handle(type, v);
-        });
+    using Handle = void (OnlineGameData::*)(const Message&);
+    using Row = RoomMessages::Handler<RoomMessage, Handle>;
+    static constexpr Row handlers[] = {
+        {RoomMessage::Init, &OnlineGameData::onInit},
+        {RoomMessage::Join, &OnlineGameData::onJoin},
+        {RoomMessage::Exit, &OnlineGameData::onExit},
+        {RoomMessage::Host, &OnlineGameData::onHost},
+        {RoomMessage::WorldSet, &OnlineGameData::onWorldSet},
+        {RoomMessage::Full, &OnlineGameData::onFull},
+        {RoomMessage::PlayerDone, &OnlineGameData::onPlayerDone},
+        {RoomMessage::Turn, &OnlineGameData::onTurn},
+        {RoomMessage::Lose, &OnlineGameData::onLose},
+        {RoomMessage::Win, &OnlineGameData::onWin},
+        {RoomMessage::ChatLine, &OnlineGameData::onChat},
+        {RoomMessage::Away, &OnlineGameData::onAway},
+        {RoomMessage::Notice, &OnlineGameData::onNotice},
+    };
+    static_assert(RoomMessages::coversInOrder(handlers, RoomMessages::Direction::FromRoom),
+                  "one handler for each message of the game room, in the order of RoomMessage");
+    for (RoomMessage type : kHeard) {
+        const Handle handle = RoomMessages::handlerOf(handlers, type);
+        m_connection->addHandler(
+            RoomMessages::name(type), [this, type, handle](const QVariantList& v) {
+                if (const auto m = RoomMessages::decode(type, v, *this, lcRoom,
+                                                        QStringLiteral("game ") + m_gameId))
+                    (this->*handle)(*m);
+            });
+    }
     m_connection->setDisconnectHandler([this] { Q_EMIT connectionLost(); });
 }
 
@@ -128,144 +147,180 @@ void OnlineGameData::countPlayers()
     Q_EMIT playersChanged();
 }
 
-void OnlineGameData::handle(RoomMessage type, const QVariantList& v)
+RoomMessages::Bounds OnlineGameData::bounds(RoomMessages::Range range) const
+{
+    using RoomMessages::Range;
+    const Game* game = this->game();
+    const World* world = game ? game->world() : nullptr;
+    switch (range) {
+    case Range::Country:
+        // With no world yet there is no country to name.
+        return {1, world ? world->countriesNum() : 0};
+    case Range::Countries:
+    case Range::MapSize:
+        // A service may be set to smaller maps than map creation makes: any map the game
+        // decodes is one.
+        return range == Range::Countries ? RoomMessages::Bounds{0, MapCode::MaxCountries}
+                                         : RoomMessages::Bounds{1, MapCode::MaxSize};
+    case Range::Year:
+        // Years only go forward; the first turn may be of any, for a player who comes back.
+        return {m_seen.country ? m_seen.year : 0, RoomMessages::MaxYear};
+    default:
+        return Limits::bounds(range);
+    }
+}
+
+void OnlineGameData::onInit(const Message& m)
 {
     const QString en = QStringLiteral("en_US");
+    // The room sends "init" again to a player who comes back; he stays who he was.
+    if (m_myId.isEmpty())
+        m_myId = m.text(0);
+    else if (m.text(0) != m_myId)
+        qCWarning(lcRoom, "a second init named another player; the first one stays");
+    m_players.clear();
+    for (qsizetype i = 1; i + 1 < m.values.size(); i += 2)
+        m_players.put(m.text(i), new PlayerInfo(m.text(i), m.text(i + 1), en));
+    countPlayers();
+}
+
+void OnlineGameData::onJoin(const Message& m)
+{
+    const QString en = QStringLiteral("en_US");
+    // A player back after a dropped link keeps his record, so the wait panel's row of him
+    // follows him back.
+    if (PlayerInfo* back = m_players.find(m.text(0))) {
+        back->setNick(m.text(1));
+        back->setAway(false);
+    } else {
+        m_players.put(m.text(0), new PlayerInfo(m.text(0), m.text(1), en));
+    }
+    countPlayers();
+    Q_EMIT line(Str::getBase("_033_playerJoined", {OutsideText::nick(m.text(1))}));
+}
+
+void OnlineGameData::onExit(const Message& m)
+{
+    const PlayerInfo* p = m_players.find(m.text(0));
+    if (!p)
+        return;
+    Q_EMIT line(Str::getBase("_034_playerLeave", {p->nick()}));
+    m_players.remove(p->userId());
+    countPlayers();
+}
+
+void OnlineGameData::onHost(const Message&)
+{
+    setCanStart(true);
+}
+
+void OnlineGameData::onWorldSet(const Message& m)
+{
     Game* game = this->game();
-    switch (type) {
-    case RoomMessage::Init:
-        // The room sends "init" again to a player who comes back; he stays who he was.
-        if (m_myId.isEmpty())
-            m_myId = text(v, 0);
-        else if (text(v, 0) != m_myId)
-            qCWarning(lcRoom, "a second init named another player; the first one stays");
-        m_players.clear();
-        for (qsizetype i = 1; i + 1 < v.size(); i += 2)
-            m_players.put(text(v, i), new PlayerInfo(text(v, i), text(v, i + 1), en));
-        countPlayers();
-        break;
-    case RoomMessage::Join:
-        // A player back after a dropped link keeps his record, so the wait panel's row of him
-        // follows him back.
-        if (PlayerInfo* back = m_players.find(text(v, 0))) {
-            back->setNick(text(v, 1));
-            back->setAway(false);
-        } else {
-            m_players.put(text(v, 0), new PlayerInfo(text(v, 0), text(v, 1), en));
-        }
-        countPlayers();
-        Q_EMIT line(Str::getBase("_033_playerJoined", {OutsideText::nick(text(v, 1))}));
-        break;
-    case RoomMessage::Exit: {
-        const PlayerInfo* p = m_players.find(text(v, 0));
-        if (!p)
-            break;
-        Q_EMIT line(Str::getBase("_034_playerLeave", {p->nick()}));
-        m_players.remove(p->userId());
-        countPlayers();
-        break;
+    if (m_playing) {
+        // A room that takes the player back sends its map again; the running world has
+        // moved on from it and stays.
+        qCInfo(lcOnline, "game %s: map of the room ignored, the game is under way",
+               qPrintable(m_gameId));
+        return;
     }
-    case RoomMessage::Host:
-        setCanStart(true);
-        break;
-    case RoomMessage::WorldSet: {
-        if (m_playing) {
-            // A room that takes the player back sends its map again; the running world has
-            // moved on from it and stays.
-            qCInfo(lcOnline, "game %s: map of the room ignored, the game is under way",
-                   qPrintable(m_gameId));
-            break;
-        }
-        bool okCountries = false, okSize = false;
-        const int countries = text(v, 1).toInt(&okCountries);
-        const int size = text(v, 2).toInt(&okSize);
-        std::unique_ptr<World> world =
-            okCountries && okSize ? World::DecodeWorldOnline(v[0].toByteArray(), countries, size)
-                                  : nullptr;
-        if (!game)
-            break;
-        if (!world) {
-            // A map that does not decode changes nothing, but nobody waits for it any more.
-            qCWarning(lcRoom, "game %s: the room's map does not decode (%d countries, size %d)",
-                      qPrintable(m_gameId), okCountries ? countries : -1, okSize ? size : -1);
-            Q_EMIT mapRefused();
-            break;
-        }
-        game->setWorld(std::move(world));
-        Q_EMIT worldArrived();
-        break;
+    // The counts are decimal texts within map creation's range: the row says so.
+    std::unique_ptr<World> world = World::DecodeWorldOnline(m.bytes(0), m.number(1), m.number(2));
+    if (!game)
+        return;
+    if (!world) {
+        // A map that does not decode changes nothing, but nobody waits for it any more.
+        qCWarning(lcRoom, "game %s: the room's map does not decode (%d countries, size %d)",
+                  qPrintable(m_gameId), m.number(1), m.number(2));
+        Q_EMIT mapRefused();
+        return;
     }
-    case RoomMessage::Full:
-        Q_EMIT full();
-        break;
-    case RoomMessage::PlayerDone:
-        if (PlayerInfo* p = m_players.find(text(v, 0)))
-            p->setTurnDone(true);
-        // Back in the room after his link dropped, he hears that his own year was ended.
-        if (!m_myId.isEmpty() && text(v, 0) == m_myId)
-            Q_EMIT ownTurnDone();
-        break;
-    case RoomMessage::Turn: {
-        if (!game || !OnlineTurn::apply(*game, v, m_seen))
-            break;
-        const bool first = !m_playing;
-        m_playing = true;
-        m_seen = {v[1].toInt(), v[0].toInt()};
-        Q_EMIT turnApplied(first, v[1].toInt());
-        for (const auto& [id, p] : m_players.entries())
-            if (p)
-                p->setTurnDone(false);
-        // The screen that took the turn may have replaced the game; the running one hears it.
-        if (Game* now = this->game())
-            Q_EMIT now->next_turn();
-        break;
+    game->setWorld(std::move(world));
+    Q_EMIT worldArrived();
+}
+
+void OnlineGameData::onFull(const Message&)
+{
+    Q_EMIT full();
+}
+
+void OnlineGameData::onPlayerDone(const Message& m)
+{
+    if (PlayerInfo* p = m_players.find(m.text(0)))
+        p->setTurnDone(true);
+    // Back in the room after his link dropped, he hears that his own year was ended.
+    if (!m_myId.isEmpty() && m.text(0) == m_myId)
+        Q_EMIT ownTurnDone();
+}
+
+void OnlineGameData::onTurn(const Message& m)
+{
+    Game* game = this->game();
+    if (!game || !OnlineTurn::apply(*game, m.values, m_seen))
+        return;
+    const bool first = !m_playing;
+    m_playing = true;
+    m_seen = {m.number(1), m.number(0)};
+    Q_EMIT turnApplied(first, m.number(1));
+    for (const auto& [id, p] : m_players.entries())
+        if (p)
+            p->setTurnDone(false);
+    // The screen that took the turn may have replaced the game; the running one hears it.
+    if (Game* now = this->game())
+        Q_EMIT now->next_turn();
+}
+
+void OnlineGameData::onLose(const Message& m)
+{
+    Game* game = this->game();
+    const int id = m.number(0), killer = m.number(1);
+    World* world = game ? game->world() : nullptr;
+    Country* c = world ? world->country(id) : nullptr;
+    // Only the player's own country falls here, and by the hand of another of the world.
+    if (!c || id < 1 || id != m_seen.country || killer < 1 || killer == id ||
+        !world->country(killer)) {
+        qCWarning(lcRoom, "dropped a lose of country %d by %d", id, killer);
+        return;
     }
-    case RoomMessage::Lose: {
-        const int id = v[0].toInt(), killer = v[1].toInt();
-        World* world = game ? game->world() : nullptr;
-        Country* c = world ? world->country(id) : nullptr;
-        // Only the player's own country falls here, and by the hand of another of the world.
-        if (!c || id < 1 || id != m_seen.country || killer < 1 || killer == id ||
-            !world->country(killer)) {
-            qCWarning(lcRoom, "dropped a lose of country %d by %d", id, killer);
-            break;
-        }
-        c->setKilledBy(killer);
-        game->setLoser(id);
-        Q_EMIT lost(id, killer);
-        Q_EMIT game->game_over();
-        break;
+    c->setKilledBy(killer);
+    game->setLoser(id);
+    Q_EMIT lost(id, killer);
+    Q_EMIT game->game_over();
+}
+
+void OnlineGameData::onWin(const Message& m)
+{
+    Game* game = this->game();
+    const int id = m.number(0);
+    Country* c = game && game->world() ? game->world()->country(id) : nullptr;
+    if (!c || id < 1 || id != m_seen.country) {
+        qCWarning(lcRoom, "dropped a win of country %d, not the player's", id);
+        return;
     }
-    case RoomMessage::Win: {
-        const int id = v[0].toInt();
-        Country* c = game && game->world() ? game->world()->country(id) : nullptr;
-        if (!c || id < 1 || id != m_seen.country) {
-            qCWarning(lcRoom, "dropped a win of country %d, not the player's", id);
-            break;
-        }
-        game->setWinner(id);
-        c->setIsRuledByAI(false);
-        Q_EMIT won(id);
-        break;
-    }
-    case RoomMessage::ChatLine:
-        if (const PlayerInfo* p = m_players.find(text(v, 0)))
-            Q_EMIT line(p->nick() + QStringLiteral(": ") + OutsideText::line(text(v, 1)));
-        break;
-    case RoomMessage::Away:
-        if (PlayerInfo* p = m_players.find(text(v, 0)))
-            p->setAway(true);
-        break;
-    case RoomMessage::Notice:
-        // The service cannot keep the game; a notice this app does not know says nothing.
-        if (text(v, 0) == QLatin1String("notsaved"))
-            Q_EMIT line(Str::getBase("game_not_saved"));
-        else if (text(v, 0) == QLatin1String("tooFast")) // a chat line refused for speed
-            Q_EMIT line(Str::getBase("chat_too_fast"));
-        break;
-    default:
-        break;
-    }
+    game->setWinner(id);
+    c->setIsRuledByAI(false);
+    Q_EMIT won(id);
+}
+
+void OnlineGameData::onChat(const Message& m)
+{
+    if (const PlayerInfo* p = m_players.find(m.text(0)))
+        Q_EMIT line(p->nick() + QStringLiteral(": ") + OutsideText::line(m.text(1)));
+}
+
+void OnlineGameData::onAway(const Message& m)
+{
+    if (PlayerInfo* p = m_players.find(m.text(0)))
+        p->setAway(true);
+}
+
+void OnlineGameData::onNotice(const Message& m)
+{
+    // The service cannot keep the game; a notice this app does not know says nothing.
+    if (m.text(0) == QLatin1String("notsaved"))
+        Q_EMIT line(Str::getBase("game_not_saved"));
+    else if (m.text(0) == QLatin1String("tooFast")) // a chat line refused for speed
+        Q_EMIT line(Str::getBase("chat_too_fast"));
 }
 
 void OnlineGameData::send(RoomMessage type, const QVariantList& values)

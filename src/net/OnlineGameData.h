@@ -24,7 +24,7 @@ class World;
 // It is the running game's port to the room. What the screens show of the room comes out as
 // signals, for whichever screen is shown to take. A message that is not of its type's shape is
 // dropped whole.
-class OnlineGameData : public QObject, public DecisionPort
+class OnlineGameData : public QObject, public DecisionPort, public RoomMessages::Limits
 {
     Q_OBJECT
     Q_PROPERTY(int usersOnline READ usersOnline NOTIFY playersChanged)
@@ -65,6 +65,9 @@ public:
     void setCanStart(bool v);
 
     void decided(RoomMessage type, const QVariantList& values) override;
+    // The room's messages name only countries of the running world, and years from the last
+    // turn's on.
+    RoomMessages::Bounds bounds(RoomMessages::Range range) const override;
 
     void sendMap(const World& world);
     void sendSetSci(const Science& science);
@@ -109,7 +112,20 @@ private:
     void listen();
     void send(RoomMessage type, const QVariantList& values = {});
     void countPlayers();
-    void handle(RoomMessage type, const QVariantList& values);
+    using Message = RoomMessages::Message<RoomMessage>;
+    void onInit(const Message& m);
+    void onJoin(const Message& m);
+    void onExit(const Message& m);
+    void onHost(const Message& m);
+    void onWorldSet(const Message& m);
+    void onFull(const Message& m);
+    void onPlayerDone(const Message& m);
+    void onTurn(const Message& m);
+    void onLose(const Message& m);
+    void onWin(const Message& m);
+    void onChat(const Message& m);
+    void onAway(const Message& m);
+    void onNotice(const Message& m);
     Game* game() const;
 
     std::unique_ptr<ServiceConnection> m_owned;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "GameLogic/RoomMessage.h"
+
 // One online game as the lobby lists it: its room, its creator, its map and how far it has come.
 class OnlineGameInfo : public QObject
 {
@@ -17,10 +19,10 @@ class OnlineGameInfo : public QObject
 
 public:
     // The bounds of a game the app can make and play: those of map creation.
-    static constexpr int MinCountries = 2;
-    static constexpr int MaxCountries = 20;
-    static constexpr int MinSize = 30;
-    static constexpr int MaxSize = 200;
+    static constexpr int MinCountries = RoomMessages::MinCountries;
+    static constexpr int MaxCountries = RoomMessages::MaxCountries;
+    static constexpr int MinSize = RoomMessages::MinMapSize;
+    static constexpr int MaxSize = RoomMessages::MaxMapSize;
 
     // Counts may come as numbers or as decimal texts; a year that is missing, 0 or not a number
     // is 0.

@@ -1,6 +1,7 @@
 #include "net/OnlineSession.h"
 
 #include "GameLogic/Game.h"
+#include "GameLogic/RoomMessage.h"
 #include "GameLogic/World.h"
 #include "Kavo.h"
 #include "net/LobbyData.h"
@@ -29,6 +30,11 @@ OnlineSession*& currentSession()
 QString key(const char* k)
 {
     return QString::fromLatin1(k);
+}
+
+QString key(QLatin1String k)
+{
+    return k;
 }
 
 } // namespace
@@ -243,8 +249,9 @@ void OnlineSession::signIn()
     // The player's name is his user id. The device and this run of the app let the service know
     // a link of ours that dropped without a word when we sign in again, and close it; a second
     // window on the same store is another run, so the two never push each other out.
-    const QVariantMap args{{key("userId"), m_prefs->playerName()},
-                           {key("deviceID"), m_prefs->deviceId() + QLatin1Char('/') + m_run}};
+    const QVariantMap args{
+        {key("userId"), m_prefs->playerName()},
+        {key(RoomKeys::DeviceId), m_prefs->deviceId() + QLatin1Char('/') + m_run}};
     m_signIn = m_client->signIn(
         key(ServiceDefaults::GameId), key(ServiceDefaults::ConnectionName), args,
         [this](const QString& userId, const QString& error) {
@@ -261,8 +268,8 @@ void OnlineSession::signIn()
 void OnlineSession::joinHall()
 {
     step();
-    const QVariantMap joinData{{key("lang"), m_prefs->lang()},
-                               {key("nick"), m_prefs->playerName()}};
+    const QVariantMap joinData{{key(RoomKeys::Lang), m_prefs->lang()},
+                               {key(RoomKeys::Nick), m_prefs->playerName()}};
     m_hall = m_client->createOrJoinRoom(
         key(ServiceDefaults::HallId), key(ServiceDefaults::HallType), true, {}, joinData,
         [this](std::unique_ptr<RoomConnection> connection, const QString& error) {
@@ -323,12 +330,15 @@ void OnlineSession::askRooms()
                     continue;
                 const QVariantMap& d = r.roomData;
                 // An owner or a nick that is not a text is no game an app announced.
-                const std::optional<QString> owner = OutsideText::textOf(d.value(key("owner")));
-                const std::optional<QString> nick = OutsideText::textOf(d.value(key("nick")));
+                const std::optional<QString> owner =
+                    OutsideText::textOf(d.value(key(RoomKeys::Owner)));
+                const std::optional<QString> nick =
+                    OutsideText::textOf(d.value(key(RoomKeys::Nick)));
                 if (!owner || !nick)
                     continue;
-                auto* g = new OnlineGameInfo(r.id, *owner, *nick, d.value(key("cntr")),
-                                             d.value(key("size")), d.value(key("year")));
+                auto* g =
+                    new OnlineGameInfo(r.id, *owner, *nick, d.value(key(RoomKeys::Countries)),
+                                       d.value(key(RoomKeys::Size)), d.value(key(RoomKeys::Year)));
                 g->setPlayers(r.users);
                 games.append(g);
             }
@@ -400,7 +410,8 @@ void OnlineSession::joinRoom()
     OnlineGameData* r = room();
     const bool back = r && r->gameId() == t.id && r->playing();
     const QString nick = m_prefs->playerName();
-    QVariantMap joinData{{key("nick"), nick}, {key("deviceID"), m_prefs->deviceId()}};
+    QVariantMap joinData{{key(RoomKeys::Nick), nick},
+                         {key(RoomKeys::DeviceId), m_prefs->deviceId()}};
     auto done = [this](std::unique_ptr<RoomConnection> connection, const QString& error) {
         m_roomRequest = 0;
         step();
@@ -411,19 +422,19 @@ void OnlineSession::joinRoom()
         // The creator makes the room; before the first turn he makes it again after a lost
         // link (a restarted service has forgotten a room that never began).
         const QVariantMap roomData{
-            {key("id"), t.id},
-            {key("cntr"), world->countriesNum()},
-            {key("year"), 0},
-            {key("size"), world->size()},
-            {key("owner"), m_client->userId()},
-            {key("nick"), nick},
+            {key(RoomKeys::Id), t.id},
+            {key(RoomKeys::Countries), world->countriesNum()},
+            {key(RoomKeys::Year), 0},
+            {key(RoomKeys::Size), world->size()},
+            {key(RoomKeys::Owner), m_client->userId()},
+            {key(RoomKeys::Nick), nick},
         };
         m_roomRequest = m_client->createOrJoinRoom(t.id, key(ServiceDefaults::GameType), true,
                                                    roomData, joinData, done);
     } else {
         // The room knows a returning player by his device, his game and his country.
-        joinData.insert(key("lastGame"), back ? t.id : m_prefs->lastGameId());
-        joinData.insert(key("lastCountry"), m_prefs->lastGameCountry());
+        joinData.insert(key(RoomKeys::LastGame), back ? t.id : m_prefs->lastGameId());
+        joinData.insert(key(RoomKeys::LastCountry), m_prefs->lastGameCountry());
         m_roomRequest = m_client->joinRoom(t.id, joinData, done);
     }
     armTimeout(Awaited::Room);

@@ -24,11 +24,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTurn, "torvane.room")
 
-bool is(const QVariant& v, QMetaType::Type type)
-{
-    return v.metaType().id() == type;
-}
-
 bool refuse(const char* why)
 {
     qCWarning(lcTurn, "dropped a turn of the room: %s", why);
@@ -74,13 +69,8 @@ namespace OnlineTurn {
 bool apply(Game& game, const QVariantList& v, const Seen& seen)
 {
     World* world = game.world();
-    if (!world || v.size() < 5 || !is(v[0], QMetaType::Int) || !is(v[1], QMetaType::Int) ||
-        !is(v[2], QMetaType::QByteArray) || !is(v[3], QMetaType::QString) ||
-        !is(v[4], QMetaType::QString))
+    if (!world || !RoomMessages::matches(RoomMessages::shape(RoomMessage::Turn), v))
         return false;
-    for (qsizetype i = 5; i < v.size(); ++i)
-        if (!is(v[i], QMetaType::QString))
-            return false;
     const int year = v[0].toInt(), id = v[1].toInt();
     Country* own = id >= 1 ? world->country(id) : nullptr;
     const QByteArray map = v[2].toByteArray();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QVariantList>
 
+#include "GameLogic/RoomMessage.h"
+
 class Game;
 
 // The game room's "turn" message applied to the player's game: the new map, the player's country
@@ -9,8 +11,8 @@ class Game;
 // game-room connection's.
 namespace OnlineTurn {
 
-// The last year a game can reach: a year a turn, far beyond any game that is played.
-constexpr int MaxYear = 100000;
+// The last year a game can reach.
+constexpr int MaxYear = RoomMessages::MaxYear;
 
 // What the earlier turns of the room gave the device; nothing before the first.
 struct Seen

@@ -11,16 +11,16 @@
 
 namespace {
 
-QString textOf(const QVariantMap& table, const char* key)
+QString textOf(const QVariantMap& table, QLatin1String key)
 {
-    const QVariant v = table.value(QLatin1String(key));
+    const QVariant v = table.value(key);
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
 // The join data's integer, also when it comes as decimal text.
-int intOf(const QVariantMap& table, const char* key)
+int intOf(const QVariantMap& table, QLatin1String key)
 {
-    const QVariant v = table.value(QLatin1String(key));
+    const QVariant v = table.value(key);
     if (v.typeId() == QMetaType::Int)
         return v.toInt();
     bool ok = false;
@@ -64,7 +64,7 @@ GameRoom::Seat* GameRoom::seatOf(const Member& m)
 GameRoom::Seat* GameRoom::returningSeat(const Member& m, const QVariantMap& joinData)
 {
     // Only a join that names this game as his last one claims a seat.
-    if (textOf(joinData, "lastGame") != m_id)
+    if (textOf(joinData, RoomKeys::LastGame) != m_id)
         return nullptr;
     if (!m_host.mayClaimSeat(m)) {
         qCWarning(lcRooms, "game %s: a seat claim of %s refused unchecked: too many failed",
@@ -73,8 +73,8 @@ GameRoom::Seat* GameRoom::returningSeat(const Member& m, const QVariantMap& join
     }
     // The same device, telling the room that it played this game with this country: never a
     // guess, so a seat goes back only to its own device.
-    const QString device = textOf(joinData, "deviceID").left(m_host.settings().nickLength);
-    const int country = intOf(joinData, "lastCountry");
+    const QString device = textOf(joinData, RoomKeys::DeviceId).left(m_host.settings().nickLength);
+    const int country = intOf(joinData, RoomKeys::LastCountry);
     for (Seat& s : m_seats)
         if (!device.isEmpty() && s.country && s.country == country && s.deviceId == device)
             return &s;
@@ -123,10 +123,10 @@ void GameRoom::entered(const Member& member, const QVariantMap& joinData)
         m_seats.push_back(Seat{member, {}, {}, 0, false, false});
         seat = &m_seats.back();
     }
-    seat->nick = textOf(joinData, "nick").left(settings.nickLength);
+    seat->nick = textOf(joinData, RoomKeys::Nick).left(settings.nickLength);
     if (seat->nick.isEmpty())
         seat->nick = member.userId;
-    seat->deviceId = textOf(joinData, "deviceID").left(settings.nickLength);
+    seat->deviceId = textOf(joinData, RoomKeys::DeviceId).left(settings.nickLength);
     m_emptySince = -1;
 
     QVariantList init{member.userId};
@@ -250,47 +250,89 @@ void GameRoom::chooseHost()
 
 void GameRoom::message(const Member& from, const QString& type, const QVariantList& values)
 {
+    using Handle = void (GameRoom::*)(const Member&, Seat&, const Message&);
+    using Row = RoomMessages::Handler<RoomMessage, Handle>;
+    static constexpr Row handlers[] = {
+        {RoomMessage::SetWorld, &GameRoom::onSetWorld},
+        {RoomMessage::Start, &GameRoom::onStart},
+        {RoomMessage::Chat, &GameRoom::onChat},
+        {RoomMessage::SetScience, &GameRoom::onDecision},
+        {RoomMessage::SetWarlord, &GameRoom::onDecision},
+        {RoomMessage::BuyScientists, &GameRoom::onDecision},
+        {RoomMessage::BuySoldiers, &GameRoom::onDecision},
+        {RoomMessage::BuyShips, &GameRoom::onDecision},
+        {RoomMessage::FireScientists, &GameRoom::onDecision},
+        {RoomMessage::FireSoldiers, &GameRoom::onDecision},
+        {RoomMessage::SellShips, &GameRoom::onDecision},
+        {RoomMessage::BuyWarlord, &GameRoom::onDecision},
+        {RoomMessage::FireWarlord, &GameRoom::onDecision},
+        {RoomMessage::Done, &GameRoom::onDone},
+        {RoomMessage::ForceTurn, &GameRoom::onForceTurn},
+    };
+    static_assert(RoomMessages::coversInOrder(handlers, RoomMessages::Direction::ToRoom),
+                  "one handler for each message to the game room, in the order of RoomMessage");
     Seat* seat = seatOf(from);
-    if (!seat)
+    const auto t = RoomMessages::toRoom(type);
+    if (!seat || !t)
         return;
-    if (type == QLatin1String("chat")) {
-        toAll(type, {from.userId, values[0]});
-    } else if (type == QLatin1String("setw")) {
-        setMap(from, values);
-    } else if (type == QLatin1String("start")) {
-        if (from.userId != m_hostUser || m_started || !m_map)
-            qCInfo(lcRooms, "game %s: start from %s ignored", qPrintable(m_id),
-                   qPrintable(from.userId));
-        else
-            start();
-    } else if (type == QLatin1String("done")) {
-        if (!m_started || m_over || !playing(*seat) || seat->done)
-            return;
-        seat->done = true;
-        m_resolver->setDone(seat->country);
-        // Kept before anyone hears of it: his year's moves survive a restart.
-        m_host.gameAdvanced(m_id);
-        toAll(QStringLiteral("pldone"), {from.userId});
-        maybeNextTurn();
-    } else if (type == QLatin1String("forceturn")) {
-        if (from.userId != m_hostUser || !m_started || m_over)
-            qCInfo(lcRooms, "game %s: forceturn from %s ignored", qPrintable(m_id),
-                   qPrintable(from.userId));
-        else
-            nextTurn("forced by the host");
-    } else if (const auto t = RoomMessages::toRoom(type); t && RoomMessages::isDecision(*t)) {
-        if (!m_started || m_over || !playing(*seat))
-            qCWarning(lcRooms, "game %s: dropped %s from %s: not playing", qPrintable(m_id),
-                      qPrintable(type), qPrintable(from.userId));
-        else if (!m_resolver->apply(seat->country, type, values))
-            qCWarning(lcRooms, "game %s: refused %s of country %d", qPrintable(m_id),
-                      qPrintable(type), seat->country);
-    }
+    if (const auto m =
+            RoomMessages::decode(*t, values, *this, lcRooms, QStringLiteral("game ") + m_id))
+        (this->*RoomMessages::handlerOf(handlers, *t))(from, *seat, *m);
+}
+
+void GameRoom::onChat(const Member& from, Seat&, const Message& m)
+{
+    toAll(RoomMessages::name(RoomMessage::ChatLine), {from.userId, m.values[0]});
+}
+
+void GameRoom::onSetWorld(const Member& from, Seat&, const Message& m)
+{
+    setMap(from, m.values);
+}
+
+void GameRoom::onStart(const Member& from, Seat&, const Message&)
+{
+    if (from.userId != m_hostUser || m_started || !m_map)
+        qCInfo(lcRooms, "game %s: start from %s ignored", qPrintable(m_id),
+               qPrintable(from.userId));
+    else
+        start();
+}
+
+void GameRoom::onDone(const Member& from, Seat& seat, const Message&)
+{
+    if (!m_started || m_over || !playing(seat) || seat.done)
+        return;
+    seat.done = true;
+    m_resolver->setDone(seat.country);
+    // Kept before anyone hears of it: his year's moves survive a restart.
+    m_host.gameAdvanced(m_id);
+    toAll(QStringLiteral("pldone"), {from.userId});
+    maybeNextTurn();
+}
+
+void GameRoom::onForceTurn(const Member& from, Seat&, const Message&)
+{
+    if (from.userId != m_hostUser || !m_started || m_over)
+        qCInfo(lcRooms, "game %s: forceturn from %s ignored", qPrintable(m_id),
+               qPrintable(from.userId));
+    else
+        nextTurn("forced by the host");
+}
+
+void GameRoom::onDecision(const Member& from, Seat& seat, const Message& m)
+{
+    const QString type = RoomMessages::name(m.type);
+    if (!m_started || m_over || !playing(seat))
+        qCWarning(lcRooms, "game %s: dropped %s from %s: not playing", qPrintable(m_id),
+                  qPrintable(type), qPrintable(from.userId));
+    else if (!m_resolver->apply(seat.country, type, m.values))
+        qCWarning(lcRooms, "game %s: refused %s of country %d", qPrintable(m_id), qPrintable(type),
+                  seat.country);
 }
 
 void GameRoom::setMap(const Member& from, const QVariantList& values)
 {
-    const RoomsSettings& s = m_host.settings();
     const QByteArray bytes = values[0].toByteArray();
     const int countries = values[1].toInt();
     const int size = values[2].toInt();
@@ -299,10 +341,6 @@ void GameRoom::setMap(const Member& from, const QVariantList& values)
         bad = "not from the creator";
     else if (m_map || m_started)
         bad = "the map is set already";
-    else if (countries < s.minCountries || countries > s.maxCountries)
-        bad = "country count out of range";
-    else if (size < s.minMapSize || size > s.maxMapSize)
-        bad = "size out of range";
     else if (!MapCode::decodeCompressed(bytes, size, countries))
         bad = "not a map of that size and country count";
     else if (memberCount() > countries)
@@ -313,8 +351,8 @@ void GameRoom::setMap(const Member& from, const QVariantList& values)
         return;
     }
     m_map = Map{bytes, countries, size};
-    setRoomData(QStringLiteral("cntr"), countries);
-    setRoomData(QStringLiteral("size"), size);
+    setRoomData(RoomKeys::Countries, countries);
+    setRoomData(RoomKeys::Size, size);
     // Never back to the creator, who has the map.
     toAll(QStringLiteral("setw"), {bytes, QString::number(countries), QString::number(size)},
           from.id);

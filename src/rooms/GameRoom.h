@@ -64,6 +64,15 @@ private:
         int size = 0;
     };
 
+    using Message = RoomMessages::Message<RoomMessage>;
+    void onChat(const Member& from, Seat& seat, const Message& m);
+    void onSetWorld(const Member& from, Seat& seat, const Message& m);
+    void onStart(const Member& from, Seat& seat, const Message& m);
+    void onDone(const Member& from, Seat& seat, const Message& m);
+    void onForceTurn(const Member& from, Seat& seat, const Message& m);
+    // A decision of the player about his country, which the game applies.
+    void onDecision(const Member& from, Seat& seat, const Message& m);
+
     Seat* seatOf(const Member& m);
     Seat* returningSeat(const Member& m, const QVariantMap& joinData);
     bool playing(const Seat& s) const { return s.member.id && s.country && !s.lost; }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int LangLength = 16;
+constexpr int LangLength = RoomMessages::MaxLangLength;
 
-QString textOf(const QVariantMap& table, const char* key)
+QString textOf(const QVariantMap& table, QLatin1String key)
 {
-    const QVariant v = table.value(QLatin1String(key));
+    const QVariant v = table.value(key);
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
@@ -25,11 +25,11 @@ QString nickOf(const QString& outside, int length)
 
 void HallRoom::entered(const Member& member, const QVariantMap& joinData)
 {
-    QString lang = OutsideText::clean(textOf(joinData, "lang"), LangLength);
+    QString lang = OutsideText::clean(textOf(joinData, RoomKeys::Lang), LangLength);
     if (lang.isEmpty())
         lang = QStringLiteral("not_selected");
     // The nick he goes by, which may have changed since he signed in with his name.
-    QString nick = nickOf(textOf(joinData, "nick"), m_host.settings().nickLength);
+    QString nick = nickOf(textOf(joinData, RoomKeys::Nick), m_host.settings().nickLength);
     if (nick.isEmpty())
         nick = member.userId;
     RoomDirectory& dir = m_host.directory();
@@ -60,46 +60,62 @@ void HallRoom::left(const Member& member, Leaving)
 
 void HallRoom::message(const Member& from, const QString& type, const QVariantList& values)
 {
+    using Handle = void (HallRoom::*)(const Member&, const Message&);
+    using Row = RoomMessages::Handler<HallMessage, Handle>;
+    static constexpr Row handlers[] = {
+        {HallMessage::Nick, &HallRoom::onNick},      {HallMessage::Chat, &HallRoom::onChat},
+        {HallMessage::NewGame, &HallRoom::onGame},   {HallMessage::JoinGame, &HallRoom::onGame},
+        {HallMessage::LeaveGame, &HallRoom::onGame},
+    };
+    static_assert(RoomMessages::coversInOrder(handlers, RoomMessages::Direction::ToRoom),
+                  "one handler for each message to the hall, in the order of HallMessage");
+    const auto t = RoomMessages::toHall(type);
+    if (!t)
+        return;
+    if (const auto m = RoomMessages::decode(*t, values, *this, lcRooms, QStringLiteral("hall")))
+        (this->*RoomMessages::handlerOf(handlers, *t))(from, *m);
+}
+
+void HallRoom::onChat(const Member& from, const Message& m)
+{
+    toAll(RoomMessages::name(HallMessage::ChatLine), {from.userId, m.values[0]});
+}
+
+void HallRoom::onNick(const Member& from, const Message& m)
+{
     RoomDirectory& dir = m_host.directory();
-    if (type == QLatin1String("chat")) {
-        toAll(type, {from.userId, values[0]});
+    auto user = dir.hallUser(from.userId);
+    if (!user)
         return;
-    }
-    if (type == QLatin1String("nick")) {
-        auto user = dir.hallUser(from.userId);
-        if (!user)
-            return;
-        const QString nick = nickOf(values[0].toString(), m_host.settings().nickLength);
-        if (nick.isEmpty())
-            return;
-        user->nick = nick;
-        dir.putHallUser(*user);
-        toAll(type, {from.userId, user->nick}, &from);
-        qCInfo(lcRooms, "hall: %s is now called %s", RoomLog::quoted(from.userId).constData(),
-               RoomLog::quoted(user->nick).constData());
+    const QString nick = nickOf(m.text(0), m_host.settings().nickLength);
+    if (nick.isEmpty())
         return;
-    }
-    if (const char* why = relayGame(from, type, values))
-        qCWarning(lcRooms, "hall: dropped %s from %s: %s", RoomLog::quoted(type).constData(),
+    user->nick = nick;
+    dir.putHallUser(*user);
+    toAll(RoomMessages::name(HallMessage::Renamed), {from.userId, user->nick}, &from);
+    qCInfo(lcRooms, "hall: %s is now called %s", RoomLog::quoted(from.userId).constData(),
+           RoomLog::quoted(user->nick).constData());
+}
+
+void HallRoom::onGame(const Member& from, const Message& m)
+{
+    if (const char* why = relayGame(from, m.type, m.values))
+        qCWarning(lcRooms, "hall: dropped %s from %s: %s",
+                  RoomLog::quoted(RoomMessages::name(m.type)).constData(),
                   RoomLog::quoted(from.userId).constData(), why);
 }
 
-const char* HallRoom::relayGame(const Member& from, const QString& type, QVariantList values)
+const char* HallRoom::relayGame(const Member& from, HallMessage type, QVariantList values)
 {
     const RoomsSettings& s = m_host.settings();
     RoomDirectory& dir = m_host.directory();
-    const bool announce = type == QLatin1String("newgame");
+    const bool announce = type == HallMessage::NewGame;
     const QString roomId = values[announce ? 2 : 1].toString();
-    if (announce) {
-        const int countries = values[3].toInt();
-        const int size = values[4].toInt();
-        if (countries < s.minCountries || countries > s.maxCountries || size < s.minMapSize ||
-            size > s.maxMapSize)
-            return "a map out of range";
+    // The map's counts are within the service's range (the row's) by now.
+    if (announce)
         values[1] = nickOf(values[1].toString(), s.nickLength);
-    }
     const QString current = dir.gameOf(from.userId);
-    if (type == QLatin1String("leavegame")) {
+    if (type == HallMessage::LeaveGame) {
         // Leaving may name a room that is gone already, but only the game he is in.
         if (roomId.isEmpty() || current != roomId)
             return "it names a game it is not in";
@@ -113,13 +129,14 @@ const char* HallRoom::relayGame(const Member& from, const QString& type, QVarian
             return "he is in that game already";
         // One game at a time: whoever counted him in the other one counts him out first.
         if (!current.isEmpty() && current != roomId)
-            toAll(QStringLiteral("leavegame"), {from.userId, current});
+            toAll(RoomMessages::name(HallMessage::GameLeft), {from.userId, current});
         dir.setGameOf(from.userId, roomId);
     }
     values[0] = from.userId; // whatever the sender wrote there
-    toAll(type, values);
-    qCInfo(lcRooms, "hall: %s %s %s", RoomLog::quoted(from.userId).constData(), qPrintable(type),
-           RoomLog::quoted(roomId).constData());
+    // Relayed as it came: each of these has the same name and values both ways.
+    toAll(RoomMessages::name(type), values);
+    qCInfo(lcRooms, "hall: %s %s %s", RoomLog::quoted(from.userId).constData(),
+           qPrintable(RoomMessages::name(type)), RoomLog::quoted(roomId).constData());
     return nullptr;
 }
 

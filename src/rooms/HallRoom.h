@@ -28,7 +28,13 @@ public:
 private:
     void toAll(const QString& type, const QVariantList& values, const Member* except = nullptr);
     // Answers why the message is dropped, or null when it was relayed.
-    const char* relayGame(const Member& from, const QString& type, QVariantList values);
+    const char* relayGame(const Member& from, HallMessage type, QVariantList values);
+
+    using Message = RoomMessages::Message<HallMessage>;
+    void onChat(const Member& from, const Message& m);
+    void onNick(const Member& from, const Message& m);
+    // "newgame", "joingame" and "leavegame", relayed when they name the game he is in.
+    void onGame(const Member& from, const Message& m);
 
     QList<Member> m_members; // in the order they entered
 };

@@ -1,12 +1,12 @@
 #pragma once
 #include "GameLogic/RoomMessage.h"
+#include "rooms/RoomsSettings.h"
 
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
 class RoomDirectory;
-struct RoomsSettings;
 
 // One connection of a user to a room, as the room sees it: `id` is unique in the service.
 struct Member
@@ -48,8 +48,9 @@ public:
 };
 
 // The logic of one room. The service has checked every message against the room's table of
-// message types before message() sees it; the room checks what the values mean.
-class Room
+// message types before message() sees it; the room checks what the values mean. The ranges of
+// maps are the service's settings.
+class Room : public RoomMessages::Limits
 {
 public:
     Room(RoomHost& host, const QString& id) : m_host(host), m_id(id) {}
@@ -68,6 +69,18 @@ public:
     virtual void sweep() {}
     // When the room became empty, or -1 while someone is in it.
     qint64 emptySince() const { return m_emptySince; }
+    RoomMessages::Bounds bounds(RoomMessages::Range range) const override
+    {
+        const RoomsSettings& s = m_host.settings();
+        switch (range) {
+        case RoomMessages::Range::Countries:
+            return {s.minCountries, s.maxCountries};
+        case RoomMessages::Range::MapSize:
+            return {s.minMapSize, s.maxMapSize};
+        default:
+            return Limits::bounds(range);
+        }
+    }
 
 protected:
     RoomHost& m_host;

@@ -477,8 +477,8 @@ void RoomService::create(Session& s, const ServiceFrame::CreateRoom& f)
     m_rooms[f.roomId] = std::move(r);
     QVariantMap data = f.roomData;
     // What the listing says of the game is the service's to say: its creator and its year.
-    data.insert(QStringLiteral("owner"), s.userId);
-    data.insert(QStringLiteral("year"), 0);
+    data.insert(RoomKeys::Owner, s.userId);
+    data.insert(RoomKeys::Year, 0);
     m_directory->putRoom({f.roomId, GameType, f.visible, data, 0});
     qCInfo(lcRooms, "game %s: created by %s", qPrintable(f.roomId), qPrintable(s.userId));
     join(s, f.request, created, f.joinData);

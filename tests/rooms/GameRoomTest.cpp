@@ -709,3 +709,36 @@ TEST(GameRoom, APlayerBackAfterEndingHisYearFindsItEnded)
     EXPECT_EQ(g.resolver().resolved, 1);
     EXPECT_TRUE(g.resolver().playedByComputer.empty());
 }
+
+TEST(GameRoom, AMessageOutsideItsRowIsDroppedWithOneWarning)
+{
+    // The service is set to small maps: the map's range is its settings', not map creation's.
+    GameFixture g(2);
+    auto bob = g.join(QStringLiteral("bob"));
+    g.ann->send(Room1, QStringLiteral("start"));
+    g.ann->take(Room1);
+    bob->take(Room1);
+    const struct
+    {
+        const char* what;
+        const char* type;
+        QVariantList values;
+    } cases[] = {
+        {"scientists hired below none", "buysc", {-1}},
+        {"ships sold below none", "sellsh", {-2147483647 - 1}},
+        {"a branch's scientists below none", "setsc", {1, 1, 1, -1, 1, 1}},
+        {"a commander's order below 0", "setwl", {1, -2, 3, 4, 5}},
+        {"a commander of a negative id", "firewl", {-1}},
+        {"a second map of a size beyond the service's", "setw", {mapBytes(5, 2), 2, 100000}},
+    };
+    for (const auto& c : cases) {
+        const int warned = warnings();
+        g.ann->send(Room1, QString::fromLatin1(c.type), c.values);
+        EXPECT_EQ(warnings(), warned + 1) << c.what;
+        EXPECT_TRUE(g.resolver().decisions.isEmpty()) << c.what;
+        EXPECT_TRUE(g.ann->take(Room1).empty()) << c.what;
+        EXPECT_TRUE(bob->take(Room1).empty()) << c.what;
+    }
+    g.ann->send(Room1, QStringLiteral("buysc"), {0});
+    EXPECT_EQ(g.resolver().decisions, QStringList{"1:buysc"}) << "none is a count";
+}

@@ -363,3 +363,40 @@ TEST_F(HostileHall, ASecondInitKeepsThePlayerWhoHeIs)
     EXPECT_EQ(ann.lobby->myPlayer()->userId(), QStringLiteral("ann"));
     EXPECT_EQ(ann.lobby->usersOnline(), 2);
 }
+
+TEST_F(HostileHall, AMessageOutsideItsRowLeavesTheLobbyAsItWas)
+{
+    inject(QStringLiteral("newgame"), game(QStringLiteral("tor_1")));
+    ann.said();
+    const auto state = [&] {
+        QStringList s{QString::number(ann.lobby->usersOnline())};
+        for (const auto& [id, p] : ann.lobby->players())
+            s << id + QLatin1Char('=') + p->nick() + QLatin1Char('/') + p->lang() +
+                     (p->ingame() ? QStringLiteral("+") : QString());
+        for (const auto& [id, g] : ann.lobby->games())
+            s << id + QLatin1Char(':') + QString::number(g->players());
+        return s;
+    };
+    const QStringList before = state();
+    const struct
+    {
+        const char* what;
+        const char* type;
+        QVariantList values;
+    } cases[] = {
+        {"a lang longer than a locale code", "join", {"eve", "Eve", QString(17, u'l')}},
+        {"a user id longer than a sign-in name", "join", {QString(257, u'e'), "Eve", "en_US"}},
+        {"a nick as a Boolean", "join", {"eve", true, "en_US"}},
+        {"an init whose last user has a lang too long",
+         "init",
+         {"ann", "ann", "Ann", "en_US", false, "eve", "Eve", QString(100, u'l'), false}},
+        {"a join of a room id longer than a room's", "joingame", {"ann", QString(65, u'r')}},
+        {"a leave of a room id longer than a room's", "leavegame", {"ann", QString(65, u'r')}},
+        {"a rename from a user id too long", "nick", {QString(300, u'a'), "Mallory"}},
+    };
+    for (const auto& c : cases) {
+        inject(QString::fromLatin1(c.type), c.values);
+        EXPECT_EQ(state(), before) << c.what;
+        EXPECT_TRUE(ann.said().isEmpty()) << c.what;
+    }
+}
