@@ -90,7 +90,13 @@ void RoomsServer::setPingInterval(qint64 ms)
 
 void RoomsServer::setHandshakeTimeout(qint64 ms)
 {
-    m_server->setHandshakeTimeout(int(std::clamp<qint64>(ms, 1, 24 * 3600 * 1000)));
+    m_handshakeMs = std::clamp<qint64>(ms, 1, 24 * 3600 * 1000);
+    m_server->setHandshakeTimeout(int(m_handshakeMs));
+}
+
+QString RoomsServer::peerKey(const QHostAddress& address, quint16 port)
+{
+    return QStringLiteral("%1/%2").arg(address.toString()).arg(port);
 }
 
 void RoomsServer::acceptTcp()
@@ -105,6 +111,16 @@ void RoomsServer::acceptTcp()
         };
         connect(socket, &QAbstractSocket::disconnected, this, out);
         connect(socket, &QObject::destroyed, this, out);
+        // A socket that never sends its handshake (the WebSocket side waits for its first bytes
+        // before it counts) holds a descriptor for nothing: it is closed when its time is up,
+        // unless it has become a link by then.
+        const QString key = peerKey(socket->peerAddress(), socket->peerPort());
+        m_handshaking.insert(key);
+        connect(socket, &QObject::destroyed, this, [this, key] { m_handshaking.remove(key); });
+        QTimer::singleShot(int(m_handshakeMs), socket, [this, socket, key] {
+            if (m_handshaking.remove(key))
+                socket->abort();
+        });
         m_server->handleConnection(socket);
     }
     if (m_sockets >= m_socketBudget)
@@ -181,6 +197,7 @@ QString RoomsServer::errorString() const
 void RoomsServer::accept()
 {
     while (QWebSocket* socket = m_server->nextPendingConnection()) {
+        m_handshaking.remove(peerKey(socket->peerAddress(), socket->peerPort()));
         socket->setParent(this);
         socket->setMaxAllowedIncomingFrameSize(quint64(m_frameCap));
         socket->setMaxAllowedIncomingMessageSize(quint64(m_frameCap));

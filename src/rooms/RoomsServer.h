@@ -2,6 +2,7 @@
 #include <QAbstractSocket>
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
 
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@ public:
 private:
     class Link;
     void accept();
+    static QString peerKey(const QHostAddress& address, quint16 port);
     void acceptTcp();
     void acceptFailed(QAbstractSocket::SocketError error);
     void pause(const char* why);
@@ -57,5 +59,8 @@ private:
     qint64 m_acceptPauseMs = 250;
     bool m_paused = false; // logged once a run of pauses
     int m_sockets = 0;
+    // Sockets accepted and not yet links, by their peer's address and port.
+    QSet<QString> m_handshaking;
+    qint64 m_handshakeMs = 5000;
     int m_socketBudget = 0; // what the descriptor limit leaves for sockets
 };

@@ -76,3 +76,24 @@ TEST(RoomsServer, PingsEveryLinkAndClosesTheOneThatDoesNotAnswer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return deaf.closed(); }, WaitMs));
     EXPECT_TRUE(answering.connected());
 }
+
+TEST(RoomsServer, ASocketThatNeverHandshakesIsClosedWhenItsTimeIsUp)
+{
+    RoomsSettings settings = smallSettings();
+    RoomService service(settings);
+    RoomsServer server(&service, settings.frameCap);
+    server.setHandshakeTimeout(200);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    // One says nothing at all; the other upgrades and stays.
+    QTcpSocket mute;
+    mute.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(mute.waitForConnected(WaitMs));
+    DeafPeer linked(server.port());
+    ASSERT_TRUE(linked.upgraded);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return mute.state() != QAbstractSocket::ConnectedState; }, WaitMs))
+        << "the silent socket is closed";
+    QTest::qWait(300);
+    EXPECT_EQ(linked.socket.state(), QAbstractSocket::ConnectedState) << "the link stays";
+    EXPECT_EQ(server.linkCount(), 1);
+}
