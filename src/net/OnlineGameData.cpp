@@ -2,6 +2,8 @@
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
+#include "GameLogic/GameEvents/EventKind.h"
+#include "GameLogic/GameEvents/EventManager.h"
 #include "GameLogic/MapCode.h"
 #include "GameLogic/Science.h"
 #include "GameLogic/ScienceBranch.h"
@@ -276,10 +278,15 @@ void OnlineGameData::onLose(const Message& m)
     const int id = m.number(0), killer = m.number(1);
     World* world = game ? game->world() : nullptr;
     Country* c = world ? world->country(id) : nullptr;
-    // Only the player's own country falls here, and by the hand of another of the world.
-    if (!c || id < 1 || id != m_seen.country || killer < 1 || killer == id ||
-        !world->country(killer)) {
+    // A country falls by the hand of another of the world.
+    if (!c || id < 1 || killer < 1 || killer == id || !world->country(killer)) {
         qCWarning(lcRoom, "dropped a lose of country %d by %d", id, killer);
+        return;
+    }
+    // Only the player's own country's fall ends his game; another's is news of the year.
+    if (id != m_seen.country) {
+        if (Country* own = m_seen.country > 0 ? world->country(m_seen.country) : nullptr)
+            game->events().Add(own, EventKind::Destroyed, {QStringLiteral("c%1").arg(id)});
         return;
     }
     c->setKilledBy(killer);

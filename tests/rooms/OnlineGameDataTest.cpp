@@ -4,6 +4,9 @@
 #include "GameLogic/Country.h"
 #include "GameLogic/Economy.h"
 #include "GameLogic/Game.h"
+#include "GameLogic/GameEvents/EventKind.h"
+#include "GameLogic/GameEvents/EventManager.h"
+#include "GameLogic/GameEvents/TorEvent.h"
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
 #include "Kavo.h"
@@ -155,6 +158,19 @@ TEST_F(InGame, YearsRepeatOrGoForwardByOne)
 
 TEST_F(InGame, TheRoomsWordOnTheEndIsTakenForThePlayersOwnCountry)
 {
+    // Another country's fall is news of the year, not the end of the player's game.
+    const auto fallen = [] {
+        int n = 0;
+        for (const TorEventPtr& e : Kavo::game()->events().getEventsForCountry(Own))
+            n += e->kind() == EventKind::Destroyed && e->params() == QStringList{"c2"};
+        return n;
+    };
+    link.deliver("lose", {qint32(2), qint32(3)});
+    EXPECT_EQ(fallen(), 1);
+    EXPECT_EQ(Kavo::game()->loser(), 0);
+    link.deliver("lose", {qint32(2), qint32(2147483647)});
+    EXPECT_EQ(fallen(), 1) << "by a killer outside the world: nothing";
+
     QSignalSpy lost(data.get(), &OnlineGameData::lost);
     link.deliver("lose", {qint32(Own), qint32(2)});
     ASSERT_EQ(lost.size(), 1);
