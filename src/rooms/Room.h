@@ -1,9 +1,12 @@
 #pragma once
 #include "GameLogic/RoomMessage.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 class RoomDirectory;
 struct RoomsSettings;
@@ -42,9 +45,32 @@ public:
     // claim that matched no seat: a device cannot try its way into someone else's country.
     virtual bool mayClaimSeat(const Member& member) = 0;
     virtual void claimFailed(const Member& member) = 0;
-    // A game room's state is worth keeping (a year resolved, a player done), or its game is over.
-    virtual void gameAdvanced(const QString& roomId) { (void)roomId; }
-    virtual void gameOver(const QString& roomId) { (void)roomId; }
+    // Runs work away from the service's own thread when it has workers, then done back on that
+    // thread; a host without workers runs both at once. A room has one job out at a time, so its
+    // game is never touched from two threads.
+    virtual void offload(std::function<void()> work, std::function<void()> done)
+    {
+        work();
+        done();
+    }
+    // A game room's state is worth keeping (a year resolved, a player done): then runs once the
+    // state is durable, or once the store refused it. A game that is over is forgotten, then
+    // runs once that is written.
+    virtual void gameAdvanced(const QString& roomId, const QJsonObject& state,
+                              std::function<void()> then)
+    {
+        (void)roomId;
+        (void)state;
+        then();
+    }
+    // A busy room has handled what waited for it (members may have come or gone).
+    virtual void caughtUp(const QString& roomId) { (void)roomId; }
+    virtual void gameOver(const QString& roomId, std::function<void()> then = {})
+    {
+        (void)roomId;
+        if (then)
+            then();
+    }
 };
 
 // The logic of one room. The service has checked every message against the room's table of
@@ -66,6 +92,8 @@ public:
     virtual int memberCount() const = 0;
     // The service's periodic look at the room, for what waits on the clock.
     virtual void sweep() {}
+    // Whether a job of the room is out (its state is not to be read meanwhile).
+    virtual bool busy() const { return false; }
     // When the room became empty, or -1 while someone is in it.
     qint64 emptySince() const { return m_emptySince; }
 

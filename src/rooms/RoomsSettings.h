@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <thread>
+
 // The bounds and choices of one room service. Every bound is a setting so that a larger service,
 // or a test, can move it.
 struct RoomsSettings
@@ -39,4 +42,7 @@ struct RoomsSettings
     QString dataDir;
     // How often what the store refused is tried again.
     qint64 storeRetryMs = 30'000;
+    // Threads that resolve the game rooms' years, one room on one thread at a time; the store
+    // is then written on a thread of its own. 0 resolves and writes on the service's thread.
+    int workers = int(std::max(1u, std::thread::hardware_concurrency()));
 };

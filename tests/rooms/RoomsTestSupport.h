@@ -126,6 +126,7 @@ public:
     {
         for (int round = 0; round < 20; ++round) {
             QCoreApplication::processEvents();
+            service.settle();
             if (dispatcher.run(100000) == 0)
                 return;
         }
