@@ -565,10 +565,11 @@ void GameRoom::handOn(const TurnResolver::Year& year, const QJsonObject& game)
 void GameRoom::toAll(const QString& type, const QVariantList& values, int exceptMember)
 {
     // A copy: a delivery may end a slow reader's connection, which changes the seats later.
-    const std::vector<Seat> seats = m_seats;
-    for (const Seat& s : seats)
+    std::vector<Member> to;
+    for (const Seat& s : m_seats)
         if (s.member.id && s.member.id != exceptMember)
-            m_host.deliver(s.member, type, values);
+            to.push_back(s.member);
+    m_host.deliverToAll(to, type, values);
 }
 
 void GameRoom::setRoomData(const QString& key, const QVariant& value)

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <vector>
 
 class RoomDirectory;
 struct RoomsSettings;
@@ -33,6 +34,13 @@ class RoomHost
 public:
     virtual ~RoomHost() = default;
     virtual void deliver(const Member& to, const QString& type, const QVariantList& values) = 0;
+    // One message to many, encoded once.
+    virtual void deliverToAll(const std::vector<Member>& to, const QString& type,
+                              const QVariantList& values)
+    {
+        for (const Member& m : to)
+            deliver(m, type, values);
+    }
     // Ends that member's connection; the room hears no left() for it.
     virtual void expel(const Member& member) = 0;
     virtual qint64 now() const = 0;

@@ -671,6 +671,15 @@ void RoomService::deliver(const Member& to, const QString& type, const QVariantL
     reply(*it->session, ServiceFrame::Deliver{it->connection, type, values});
 }
 
+void RoomService::deliverToAll(const std::vector<Member>& to, const QString& type,
+                               const QVariantList& values)
+{
+    const QByteArray tail = ServiceFrame::encodeDeliverTail(type, values);
+    for (const Member& m : to)
+        if (const auto it = m_members.constFind(m.id); it != m_members.constEnd())
+            sendBytes(*it->session, ServiceFrame::spliceDeliver(it->connection, tail));
+}
+
 void RoomService::expel(const Member& member)
 {
     const auto it = m_members.constFind(member.id);
@@ -710,9 +719,14 @@ void RoomService::claimFailed(const Member& member)
 
 void RoomService::reply(Session& s, const ServiceFrame::ToClient& frame)
 {
+    sendBytes(s, ServiceFrame::encode(frame));
+}
+
+void RoomService::sendBytes(Session& s, const QByteArray& frame)
+{
     if (s.closing)
         return;
-    s.link->sendFrame(ServiceFrame::encode(frame));
+    s.link->sendFrame(frame);
     if (s.link->pendingBytes() > m_settings.sendQueueCap) {
         qCWarning(lcRooms, "closing %s: it does not read what it is sent",
                   qPrintable(s.userId.isEmpty() ? QStringLiteral("a client") : s.userId));

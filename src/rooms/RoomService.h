@@ -86,6 +86,8 @@ private:
 
     // RoomHost
     void deliver(const Member& to, const QString& type, const QVariantList& values) override;
+    void deliverToAll(const std::vector<Member>& to, const QString& type,
+                      const QVariantList& values) override;
     void expel(const Member& member) override;
     qint64 now() const override { return m_clock(); }
     RoomDirectory& directory() override { return *m_directory; }
@@ -127,6 +129,7 @@ private:
     void connectionEnded(const QString& userId, Room* room);
     bool allowChat(Session& s, QVariantList& values);
     void reply(Session& s, const ServiceFrame::ToClient& frame);
+    void sendBytes(Session& s, const QByteArray& frame);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
     // Marks a session to be closed once the outermost frame has been handled.
