@@ -388,13 +388,15 @@ void GameRoom::keepDones()
     m_busy = true;
     const auto resolver = m_resolver;
     const auto game = std::make_shared<QJsonObject>();
+    // The room goes on once its state is taken; only the word of the "done"s waits for the
+    // disk, and the writes keep their order, so it still comes before the year's turns.
     m_host.offload([resolver, game] { *game = resolver->state(); }, guarded([this, game] {
-                       m_host.gameAdvanced(m_id, stateWith(*game), guarded([this] {
-                                               for (const QString& user :
-                                                    std::exchange(m_pldone, {}))
+                       const QStringList done = std::exchange(m_pldone, {});
+                       m_host.gameAdvanced(m_id, stateWith(*game), guarded([this, done] {
+                                               for (const QString& user : done)
                                                    toAll(QStringLiteral("pldone"), {user});
-                                               idle();
                                            }));
+                       idle();
                    }));
 }
 
