@@ -15,12 +15,14 @@
 #include "platform/ws/WebSocketTransport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -66,6 +68,21 @@ double cpuSeconds(qint64 pid)
                          : 0;
 }
 
+// The CPU seconds of each of the service's threads, the busiest first.
+std::vector<double> threadSeconds(qint64 pid)
+{
+    std::vector<double> out;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QList<QByteArray> f =
+            procFields(pid, qPrintable(QStringLiteral("task/%1/stat").arg(tid)));
+        if (f.size() > 12)
+            out.push_back(double(f[11].toLongLong() + f[12].toLongLong()) / sysconf(_SC_CLK_TCK));
+    }
+    std::sort(out.rbegin(), out.rend());
+    return out;
+}
+
 qint64 residentKiB(qint64 pid)
 {
     const QList<QByteArray> f = procFields(pid, "statm");
@@ -82,11 +99,14 @@ QByteArray map()
 
 bool until(const std::function<bool()>& done, int seconds = 120)
 {
+    // Waits for events rather than polling: the clients share the machine with the service.
     const auto start = Clock::now();
+    QTimer tick;
+    tick.start(100);
     while (!done()) {
         if (msSince(start) > seconds * 1000.0)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -270,6 +290,7 @@ int gameRun(const QString& program, const QStringList& extra, int rooms, int yea
     std::atomic<bool> failed = false;
     double cpu0 = 0, cpu1 = 0;
     qint64 memAfter = 0;
+    std::vector<double> busiest;
     Clock::time_point t0, t1;
     std::barrier sync(threads, [] {});
     onThreads(threads, [&](int t) {
@@ -295,6 +316,7 @@ int gameRun(const QString& program, const QStringList& extra, int rooms, int yea
             t1 = Clock::now();
             cpu1 = cpuSeconds(service.pid());
             memAfter = residentKiB(service.pid());
+            busiest = threadSeconds(service.pid());
         }
         sync.arrive_and_wait();
         {
@@ -314,6 +336,10 @@ int gameRun(const QString& program, const QStringList& extra, int rooms, int yea
                 "%6.1f KiB a room\n",
                 rooms, at(all, 0.5), at(all, 0.99), at(all, 1.0), rooms * years / seconds,
                 (cpu1 - cpu0) / seconds, double(memAfter - memBefore) / rooms);
+    std::printf("       the service's busiest threads, CPU s in all:");
+    for (std::size_t i = 0; i < std::min<std::size_t>(4, busiest.size()); ++i)
+        std::printf(" %.2f", busiest[i]);
+    std::printf("\n");
     return 0;
 }
 
