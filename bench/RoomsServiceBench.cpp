@@ -362,6 +362,7 @@ int hallRun(const QString& program, const QStringList& extra, int users, int thr
             failed = true;
         game.latencies().clear();
         sync.arrive_and_wait();
+        sync.arrive_and_drop(); // plays on until the hall is full
         while (entered < users && !failed)
             if (!game.playYear())
                 failed = true;
