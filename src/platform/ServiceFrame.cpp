@@ -5,6 +5,7 @@
 #include <QCborStreamReader>
 #include <QCborValue>
 
+#include <algorithm>
 #include <limits>
 
 namespace ServiceFrame {
@@ -228,6 +229,42 @@ QByteArray encode(const ToService& frame)
 QByteArray encode(const ToClient& frame)
 {
     return finish(std::visit(Visitor{}, frame));
+}
+
+QByteArray encodeDeliverTail(const QString& type, const QVariantList& values)
+{
+    // An array of two whose one-byte head is cut: what follows the id in a "msg" frame.
+    return finish({type, valuesToCbor(values)}).mid(1);
+}
+
+QByteArray spliceDeliver(qint32 connection, const QByteArray& tail)
+{
+    // The head of an array of four, the kind, then the id as CBOR writes an unsigned integer: in
+    // the fewest bytes, big-endian. Ids are never negative.
+    static const char head[] = "\x84\x63msg";
+    const quint32 id = quint32(std::max<qint32>(connection, 0));
+    char number[5];
+    int n = 0;
+    if (id < 24) {
+        number[n++] = char(id);
+    } else if (id <= 0xff) {
+        number[n++] = char(0x18);
+        number[n++] = char(id);
+    } else if (id <= 0xffff) {
+        number[n++] = char(0x19);
+        number[n++] = char(id >> 8);
+        number[n++] = char(id);
+    } else {
+        number[n++] = char(0x1a);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            number[n++] = char(id >> shift);
+    }
+    QByteArray out;
+    out.reserve(qsizetype(sizeof head - 1) + n + tail.size());
+    out.append(head, qsizetype(sizeof head - 1));
+    out.append(number, n);
+    out.append(tail);
+    return out;
 }
 
 std::optional<ToService> decodeToService(const QByteArray& bytes)

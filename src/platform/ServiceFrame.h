@@ -110,6 +110,10 @@ using ToClient = std::variant<SignedIn, Joined, Listed, Failed, Deliver, Closed>
 
 QByteArray encode(const ToService& frame);
 QByteArray encode(const ToClient& frame);
+// A room message for many connections, encoded once: everything after its connection id, and
+// the whole frame to one connection, the same bytes as encode(Deliver{connection, type, values}).
+QByteArray encodeDeliverTail(const QString& type, const QVariantList& values);
+QByteArray spliceDeliver(qint32 connection, const QByteArray& tail);
 std::optional<ToService> decodeToService(const QByteArray& bytes);
 std::optional<ToClient> decodeToClient(const QByteArray& bytes);
 

@@ -91,6 +91,8 @@ void GameRoom::refuse(const Member& m, const char* why)
 
 void GameRoom::entered(const Member& member, const QVariantMap& joinData)
 {
+    if (later([this, member, joinData] { entered(member, joinData); }))
+        return;
     const RoomsSettings& settings = m_host.settings();
     Seat* seat = nullptr;
     if (m_started) {
@@ -164,6 +166,8 @@ void GameRoom::entered(const Member& member, const QVariantMap& joinData)
 
 void GameRoom::left(const Member& member, Leaving how)
 {
+    if (later([this, member, how] { left(member, how); }))
+        return;
     Seat* seat = seatOf(member);
     if (!seat)
         return;
@@ -213,7 +217,7 @@ void GameRoom::handOverToComputer(Seat& s)
 
 void GameRoom::sweep()
 {
-    if (!m_started || m_over)
+    if (!m_started || m_over || m_busy)
         return;
     const qint64 t = m_host.now();
     const qint64 grace = m_host.settings().awayGraceMs;
@@ -250,6 +254,8 @@ void GameRoom::chooseHost()
 
 void GameRoom::message(const Member& from, const QString& type, const QVariantList& values)
 {
+    if (later([this, from, type, values] { message(from, type, values); }))
+        return;
     using Handle = void (GameRoom::*)(const Member&, Seat&, const Message&);
     using Row = RoomMessages::Handler<RoomMessage, Handle>;
     static constexpr Row handlers[] = {
@@ -305,10 +311,10 @@ void GameRoom::onDone(const Member& from, Seat& seat, const Message&)
         return;
     seat.done = true;
     m_resolver->setDone(seat.country);
-    // Kept before anyone hears of it: his year's moves survive a restart.
-    m_host.gameAdvanced(m_id);
-    toAll(QStringLiteral("pldone"), {from.userId});
-    maybeNextTurn();
+    m_pldone << from.userId;
+    // Those that come while the room catches up share one save.
+    if (!m_draining)
+        keepDones();
 }
 
 void GameRoom::onForceTurn(const Member& from, Seat&, const Message&)
@@ -372,32 +378,115 @@ void GameRoom::start()
         }
     m_started = true;
     qCInfo(lcRooms, "game %s: started with %d players", qPrintable(m_id), int(players.size()));
-    handOn(m_resolver->begin(m_map->bytes, m_map->countries, m_map->size, players));
+    m_busy = true;
+    const auto resolver = m_resolver;
+    const auto out = std::make_shared<std::pair<TurnResolver::Year, QJsonObject>>();
+    m_host.offload(
+        [resolver, out, map = *m_map, players] {
+            out->first = resolver->begin(map.bytes, map.countries, map.size, players);
+            out->second = resolver->state();
+        },
+        guarded([this, out] { handOn(out->first, out->second); }));
+}
+
+bool GameRoom::later(std::function<void()> what)
+{
+    if (!m_busy)
+        return false;
+    m_later.push_back(std::move(what));
+    return true;
+}
+
+std::function<void()> GameRoom::guarded(std::function<void()> f) const
+{
+    return [alive = std::weak_ptr<bool>(m_alive), f = std::move(f)] {
+        if (alive.lock())
+            f();
+    };
+}
+
+void GameRoom::idle()
+{
+    m_busy = false;
+    const bool outer = !std::exchange(m_draining, true);
+    while (!m_busy && !m_later.empty()) {
+        const std::function<void()> next = std::move(m_later.front());
+        m_later.pop_front();
+        next();
+    }
+    if (!outer)
+        return;
+    m_draining = false;
+    if (!m_busy)
+        keepDones();
+    m_host.caughtUp(m_id);
+}
+
+void GameRoom::keepDones()
+{
+    if (m_busy || m_pldone.isEmpty())
+        return;
+    if (yearComplete()) {
+        nextTurn("every player is done");
+        return;
+    }
+    // Kept before anyone hears of it: his year's moves survive a restart.
+    m_busy = true;
+    const auto resolver = m_resolver;
+    const auto game = std::make_shared<QJsonObject>();
+    // The room goes on once its state is taken; only the word of the "done"s waits for the
+    // disk, and the writes keep their order, so it still comes before the year's turns.
+    m_host.offload([resolver, game] { *game = resolver->state(); }, guarded([this, game] {
+                       const QStringList done = std::exchange(m_pldone, {});
+                       m_host.gameAdvanced(m_id, stateWith(*game), guarded([this, done] {
+                                               for (const QString& user : done)
+                                                   toAll(QStringLiteral("pldone"), {user});
+                                           }));
+                       idle();
+                   }));
 }
 
 void GameRoom::maybeNextTurn()
 {
+    if (yearComplete())
+        nextTurn("every player is done");
+}
+
+bool GameRoom::yearComplete() const
+{
     if (!m_started || m_over)
-        return;
+        return false;
     bool any = false;
     for (const Seat& s : m_seats) {
         if (!holdsYear(s))
             continue;
         if (!s.done)
-            return;
+            return false;
         any = true;
     }
-    if (any)
-        nextTurn("every player is done");
+    return any;
 }
 
 void GameRoom::nextTurn(const char* why)
 {
     qCInfo(lcRooms, "game %s: year %d resolved, %s", qPrintable(m_id), m_year, why);
-    handOn(m_resolver->resolveYear());
+    m_busy = true;
+    const auto resolver = m_resolver;
+    const auto out = std::make_shared<std::pair<TurnResolver::Year, QJsonObject>>();
+    m_host.offload(
+        [resolver, out] {
+            out->first = resolver->resolveYear();
+            out->second = resolver->state();
+        },
+        guarded([this, out] { handOn(out->first, out->second); }));
 }
 
 QJsonObject GameRoom::state() const
+{
+    return stateWith(m_resolver->state());
+}
+
+QJsonObject GameRoom::stateWith(const QJsonObject& game) const
 {
     QJsonArray seats;
     for (const Seat& s : m_seats)
@@ -420,7 +509,7 @@ QJsonObject GameRoom::state() const
                             {"size", m_map ? m_map->size : 0}}},
         {"seats", seats},
         {"entry", entry},
-        {"game", m_resolver->state()},
+        {"game", game},
     };
 }
 
@@ -468,7 +557,7 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
     return room;
 }
 
-void GameRoom::handOn(const TurnResolver::Year& year)
+void GameRoom::handOn(const TurnResolver::Year& year, const QJsonObject& game)
 {
     m_year = year.year;
     setRoomData(QStringLiteral("year"), m_year);
@@ -477,13 +566,13 @@ void GameRoom::handOn(const TurnResolver::Year& year)
             m_resolver->setPlayerPresent(s.country, false);
         s.done = false;
     }
+    std::vector<std::pair<Member, QVariantList>> lost;
     for (const auto& [country, killer] : year.lost)
         for (Seat& s : m_seats)
             if (s.country == country && !s.lost) {
                 s.lost = true;
                 if (s.member.id)
-                    m_host.deliver(s.member, QStringLiteral("lose"),
-                                   {qint32(country), qint32(killer)});
+                    lost.push_back({s.member, {qint32(country), qint32(killer)}});
                 qCInfo(lcRooms, "game %s: country %d destroyed by %d", qPrintable(m_id), country,
                        killer);
             }
@@ -491,33 +580,44 @@ void GameRoom::handOn(const TurnResolver::Year& year)
     for (const Seat& s : m_seats)
         anyAlive = anyAlive || (s.country && !s.lost);
     m_over = year.over || year.winner || !anyAlive;
-    if (year.winner) {
-        for (const Seat& s : m_seats)
-            if (s.country == year.winner && s.member.id)
-                m_host.deliver(s.member, QStringLiteral("win"), {qint32(year.winner)});
-        qCInfo(lcRooms, "game %s: country %d won", qPrintable(m_id), year.winner);
-    }
+    // Nobody hears of the year before it is written: a crash cannot take back what he saw.
+    const auto tell = [this, year, lost] {
+        for (const QString& user : std::exchange(m_pldone, {}))
+            toAll(QStringLiteral("pldone"), {user});
+        for (const auto& [member, values] : lost)
+            m_host.deliver(member, QStringLiteral("lose"), values);
+        if (year.winner) {
+            for (const Seat& s : m_seats)
+                if (s.country == year.winner && s.member.id)
+                    m_host.deliver(s.member, QStringLiteral("win"), {qint32(year.winner)});
+            qCInfo(lcRooms, "game %s: country %d won", qPrintable(m_id), year.winner);
+        }
+        if (!m_over) {
+            const std::vector<Seat> seats = m_seats;
+            for (const Seat& s : seats) {
+                const auto turn = year.turns.find(s.country);
+                if (playing(s) && turn != year.turns.end())
+                    m_host.deliver(s.member, QStringLiteral("turn"), turn->second);
+            }
+        }
+        idle();
+    };
     if (m_over) {
         qCInfo(lcRooms, "game %s: over in year %d", qPrintable(m_id), m_year);
-        m_host.gameOver(m_id);
+        m_host.gameOver(m_id, guarded(tell));
         return;
     }
-    m_host.gameAdvanced(m_id);
-    const std::vector<Seat> seats = m_seats;
-    for (const Seat& s : seats) {
-        const auto turn = year.turns.find(s.country);
-        if (playing(s) && turn != year.turns.end())
-            m_host.deliver(s.member, QStringLiteral("turn"), turn->second);
-    }
+    m_host.gameAdvanced(m_id, stateWith(game), guarded(tell));
 }
 
 void GameRoom::toAll(const QString& type, const QVariantList& values, int exceptMember)
 {
     // A copy: a delivery may end a slow reader's connection, which changes the seats later.
-    const std::vector<Seat> seats = m_seats;
-    for (const Seat& s : seats)
+    std::vector<Member> to;
+    for (const Seat& s : m_seats)
         if (s.member.id && s.member.id != exceptMember)
-            m_host.deliver(s.member, type, values);
+            to.push_back(s.member);
+    m_host.deliverToAll(to, type, values);
 }
 
 void GameRoom::setRoomData(const QString& key, const QVariant& value)

@@ -3,7 +3,10 @@
 #include "rooms/TurnResolver.h"
 
 #include <QByteArray>
+#include <QStringList>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +29,8 @@ public:
     int memberCount() const override;
     // Hands the countries of players away past their grace to the computer.
     void sweep() override;
+    // A year is being resolved or saved: what comes for the room meanwhile waits its turn.
+    bool busy() const override { return m_busy; }
 
     QString hostUser() const { return m_hostUser; }
     bool started() const { return m_started; }
@@ -88,16 +93,34 @@ private:
     void setMap(const Member& from, const QVariantList& values);
     void start();
     void maybeNextTurn();
+    bool yearComplete() const;
     void nextTurn(const char* why);
-    void handOn(const TurnResolver::Year& year);
+    void handOn(const TurnResolver::Year& year, const QJsonObject& game);
+    QJsonObject stateWith(const QJsonObject& game) const;
+    // Keeps the "done"s that came since the last save, then tells everyone of them; the last
+    // one of a year goes out with the year instead.
+    void keepDones();
+    // Queues what came while the room was busy; false when it is not.
+    bool later(std::function<void()> what);
+    // A job of the room has come back: what waited is handled in order.
+    void idle();
+    // The job's answer, dropped when the room is gone before it comes.
+    std::function<void()> guarded(std::function<void()> f) const;
     void setRoomData(const QString& key, const QVariant& value);
 
     QString m_creator;
-    std::unique_ptr<TurnResolver> m_resolver;
+    // Shared with the job that resolves its year, which may outlive a room removed meanwhile.
+    std::shared_ptr<TurnResolver> m_resolver;
     std::vector<Seat> m_seats; // in the order they came
     QString m_hostUser;
     std::optional<Map> m_map;
     bool m_started = false;
     bool m_over = false;
     int m_year = 0;
+    bool m_busy = false;
+    bool m_draining = false;
+    std::deque<std::function<void()>> m_later;
+    // Players whose "done" the others have not yet been told of.
+    QStringList m_pldone;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

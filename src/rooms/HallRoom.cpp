@@ -163,8 +163,10 @@ void HallRoom::setInGame(const QString& userId, bool ingame)
 void HallRoom::toAll(const QString& type, const QVariantList& values, const Member* except)
 {
     // A copy: a delivery may end a slow reader's connection, which changes the members later.
-    const QList<Member> members = m_members;
-    for (const Member& m : members)
+    std::vector<Member> to;
+    to.reserve(std::size_t(m_members.size()));
+    for (const Member& m : m_members)
         if (!except || m.id != except->id)
-            m_host.deliver(m, type, values);
+            to.push_back(m);
+    m_host.deliverToAll(to, type, values);
 }

@@ -11,7 +11,7 @@
 #include <limits>
 #include <random>
 
-ModelResolver::ModelResolver() = default;
+ModelResolver::ModelResolver(std::optional<std::uint64_t> seed) : m_seed(seed) {}
 ModelResolver::~ModelResolver() = default;
 
 TurnResolver::Year ModelResolver::begin(const QByteArray& map, int countries, int size,
@@ -20,7 +20,8 @@ TurnResolver::Year ModelResolver::begin(const QByteArray& map, int countries, in
     std::unique_ptr<World> world = World::DecodeWorldOnline(map, countries, size);
     if (!world)
         return Year{0, {}, {}, 0, true}; // the room checked the map; nothing to play otherwise
-    m_game = std::make_unique<RoomGame>(std::move(world), std::random_device{}());
+    m_game =
+        std::make_unique<RoomGame>(std::move(world), m_seed ? *m_seed : std::random_device{}());
     m_done.clear();
     // The room gives the first players the first countries, in order.
     QStringList rulers;

@@ -1,8 +1,10 @@
 #pragma once
 #include "rooms/TurnResolver.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 class RoomGame;
@@ -11,7 +13,8 @@ class RoomGame;
 class ModelResolver : public TurnResolver
 {
 public:
-    ModelResolver();
+    // Without a seed each game draws its own.
+    explicit ModelResolver(std::optional<std::uint64_t> seed = std::nullopt);
     ~ModelResolver() override;
 
     Year begin(const QByteArray& map, int countries, int size,
@@ -30,6 +33,7 @@ private:
     // The turn messages of the players' living countries, kept for those who come back.
     void takeTurns();
 
+    std::optional<std::uint64_t> m_seed;
     std::unique_ptr<RoomGame> m_game;
     std::set<int> m_away;
     std::set<int> m_done; // in the year being played

@@ -2,9 +2,13 @@
 #include "GameLogic/RoomMessage.h"
 #include "rooms/RoomsSettings.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
+#include <vector>
 
 class RoomDirectory;
 
@@ -30,6 +34,13 @@ class RoomHost
 public:
     virtual ~RoomHost() = default;
     virtual void deliver(const Member& to, const QString& type, const QVariantList& values) = 0;
+    // One message to many, encoded once.
+    virtual void deliverToAll(const std::vector<Member>& to, const QString& type,
+                              const QVariantList& values)
+    {
+        for (const Member& m : to)
+            deliver(m, type, values);
+    }
     // Ends that member's connection; the room hears no left() for it.
     virtual void expel(const Member& member) = 0;
     virtual qint64 now() const = 0;
@@ -42,9 +53,32 @@ public:
     // claim that matched no seat: a device cannot try its way into someone else's country.
     virtual bool mayClaimSeat(const Member& member) = 0;
     virtual void claimFailed(const Member& member) = 0;
-    // A game room's state is worth keeping (a year resolved, a player done), or its game is over.
-    virtual void gameAdvanced(const QString& roomId) { (void)roomId; }
-    virtual void gameOver(const QString& roomId) { (void)roomId; }
+    // Runs work away from the service's own thread when it has workers, then done back on that
+    // thread; a host without workers runs both at once. A room has one job out at a time, so its
+    // game is never touched from two threads.
+    virtual void offload(std::function<void()> work, std::function<void()> done)
+    {
+        work();
+        done();
+    }
+    // A game room's state is worth keeping (a year resolved, a player done): then runs once the
+    // state is durable, or once the store refused it. A game that is over is forgotten, then
+    // runs once that is written.
+    virtual void gameAdvanced(const QString& roomId, const QJsonObject& state,
+                              std::function<void()> then)
+    {
+        (void)roomId;
+        (void)state;
+        then();
+    }
+    // A busy room has handled what waited for it (members may have come or gone).
+    virtual void caughtUp(const QString& roomId) { (void)roomId; }
+    virtual void gameOver(const QString& roomId, std::function<void()> then = {})
+    {
+        (void)roomId;
+        if (then)
+            then();
+    }
 };
 
 // The logic of one room. The service has checked every message against the room's table of
@@ -67,6 +101,8 @@ public:
     virtual int memberCount() const = 0;
     // The service's periodic look at the room, for what waits on the clock.
     virtual void sweep() {}
+    // Whether a job of the room is out (its state is not to be read meanwhile).
+    virtual bool busy() const { return false; }
     // When the room became empty, or -1 while someone is in it.
     qint64 emptySince() const { return m_emptySince; }
     RoomMessages::Bounds bounds(RoomMessages::Range range) const override

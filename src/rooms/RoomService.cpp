@@ -6,6 +6,7 @@
 #include "rooms/ModelResolver.h"
 #include "rooms/RoomLog.h"
 #include "rooms/SqliteRoomStore.h"
+#include "rooms/WorkerPool.h"
 #include "utils/OutsideText.h"
 
 #include <QDateTime>
@@ -103,6 +104,12 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
     m_rooms[HallId] = std::move(hall);
     m_directory->putRoom({HallId, HallType, true, {}, 0});
     takeUpGames();
+    if (m_settings.workers > 0) {
+        m_workers = std::make_unique<WorkerPool>(m_settings.workers);
+        if (m_store)
+            m_writer = std::make_unique<WorkerPool>(1);
+        m_mailbox = std::make_unique<QObject>();
+    }
 }
 
 QString RoomService::oldStateFile(const QString& roomId) const
@@ -115,6 +122,13 @@ QString RoomService::commit(const std::vector<StoredRoom>& saves, const QString&
 {
     const QStringList removals(m_unremoved.begin(), m_unremoved.end());
     const QString error = m_store->write(saves, removals);
+    committed(saves, removals, error, what);
+    return error;
+}
+
+void RoomService::committed(const std::vector<StoredRoom>& saves, const QStringList& removals,
+                            const QString& error, const QString& what)
+{
     if (error.isEmpty()) {
         for (const QString& id : removals)
             m_unremoved.erase(id);
@@ -124,7 +138,7 @@ QString RoomService::commit(const std::vector<StoredRoom>& saves, const QString&
             qCInfo(lcRooms, "%s: writing again, after %d failed writes",
                    qPrintable(m_store->where()), m_failedWrites);
         m_failedWrites = 0;
-        return {};
+        return;
     }
     // One line for a run of failures, which a full or read-only device brings by the hundred.
     if (m_failedWrites++ == 0)
@@ -132,7 +146,119 @@ QString RoomService::commit(const std::vector<StoredRoom>& saves, const QString&
                   "%s: %s failed: %s; the rooms keep what was saved before, and further failures "
                   "are counted until a write succeeds",
                   qPrintable(m_store->where()), qPrintable(what), qPrintable(error));
-    return error;
+    // Their players learn once that the game they play may not survive a restart.
+    for (const StoredRoom& r : saves)
+        if (room(r.id) && m_unsaved.insert(r.id).second)
+            tellNotSaved(r.id);
+}
+
+void RoomService::writeWaiting()
+{
+    if (m_writing || (m_toWrite.empty() && !m_removalsOwed))
+        return;
+    m_removalsOwed = false;
+    auto saves = std::make_shared<std::vector<StoredRoom>>();
+    auto states = std::make_shared<std::vector<QJsonObject>>();
+    for (auto& [id, w] : m_toWrite) {
+        saves->push_back({id, {}, w.year});
+        states->push_back(std::move(w.state));
+    }
+    m_toWrite.clear();
+    const QStringList removals(m_unremoved.begin(), m_unremoved.end());
+    const QString what = saves->size() == 1 ? QStringLiteral("saving game %1 in year %2")
+                                                  .arg(saves->front().id)
+                                                  .arg(saves->front().year)
+                         : saves->empty() ? QStringLiteral("removing the games that are over")
+                                          : QStringLiteral("saving %1 games").arg(saves->size());
+    auto then = std::make_shared<std::vector<std::function<void()>>>(std::move(m_afterWrite));
+    m_afterWrite.clear();
+    auto error = std::make_shared<QString>();
+    const auto work = [store = m_store.get(), saves, states, removals, error] {
+        for (std::size_t i = 0; i < saves->size(); ++i)
+            (*saves)[i].state = QJsonDocument((*states)[i]).toJson(QJsonDocument::Compact);
+        *error = store->write(*saves, removals);
+    };
+    const auto done = [this, saves, removals, error, what, then] {
+        m_writing = false;
+        committed(*saves, removals, *error, what);
+        for (const auto& f : *then)
+            f();
+        writeWaiting();
+    };
+    m_writing = true;
+    if (!m_writer) {
+        work();
+        done();
+        return;
+    }
+    ++m_out;
+    m_writer->post([this, work, done] {
+        work();
+        post(done);
+    });
+}
+
+void RoomService::offload(std::function<void()> work, std::function<void()> done)
+{
+    if (!m_workers) {
+        work();
+        done();
+        return;
+    }
+    ++m_out;
+    m_workers->post([this, work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        post(std::move(done));
+    });
+}
+
+void RoomService::post(std::function<void()> done)
+{
+    bool first = false;
+    {
+        std::lock_guard lock(m_mailLock);
+        first = m_mail.empty();
+        m_mail.push_back(std::move(done));
+    }
+    m_mailCame.notify_all();
+    // One wake for what comes back together.
+    if (first)
+        QMetaObject::invokeMethod(
+            m_mailbox.get(), [this] { takeMail(); }, Qt::QueuedConnection);
+}
+
+void RoomService::takeMail()
+{
+    std::vector<std::function<void()>> mail;
+    {
+        std::lock_guard lock(m_mailLock);
+        mail.swap(m_mail);
+    }
+    {
+        Depth depth(m_depth);
+        for (const auto& done : mail) {
+            --m_out;
+            done();
+        }
+    }
+    finishClosing();
+}
+
+void RoomService::settle()
+{
+    while (m_out > 0) {
+        {
+            std::unique_lock lock(m_mailLock);
+            m_mailCame.wait(lock, [this] { return !m_mail.empty(); });
+        }
+        takeMail();
+    }
+}
+
+void RoomService::caughtUp(const QString& roomId)
+{
+    if (Room* r = room(roomId))
+        updateEntry(r);
 }
 
 void RoomService::tellNotSaved(const QString& roomId, int onlyMember)
@@ -149,32 +275,35 @@ void RoomService::tellNotSaved(const QString& roomId, int onlyMember)
     }
 }
 
-void RoomService::gameAdvanced(const QString& roomId)
+void RoomService::gameAdvanced(const QString& roomId, const QJsonObject& state,
+                               std::function<void()> then)
 {
-    auto* r = dynamic_cast<GameRoom*>(room(roomId));
-    if (!m_store || !r)
+    if (!m_store || state.value(QLatin1String("game")).toObject().isEmpty()) {
+        then(); // nowhere to keep it, or a game with nothing worth keeping
         return;
-    const QJsonObject state = r->state();
-    if (state.value(QLatin1String("game")).toObject().isEmpty())
-        return; // a game with nothing worth keeping
+    }
     // A room made again under the id of one removed is saved, not forgotten.
     m_unremoved.erase(roomId);
-    const QString error =
-        commit({{roomId, QJsonDocument(state).toJson(QJsonDocument::Compact), r->year()}},
-               QStringLiteral("saving game %1 in year %2").arg(roomId).arg(r->year()));
-    // Its players learn once that the game they play may not survive a restart.
-    if (!error.isEmpty() && m_unsaved.insert(roomId).second)
-        tellNotSaved(roomId);
+    m_toWrite[roomId] = {state, state.value(QLatin1String("year")).toInt()};
+    m_afterWrite.push_back(std::move(then));
+    writeWaiting();
 }
 
-void RoomService::gameOver(const QString& roomId)
+void RoomService::gameOver(const QString& roomId, std::function<void()> then)
 {
     m_unsaved.erase(roomId);
-    if (!m_store)
+    m_toWrite.erase(roomId);
+    if (!m_store) {
+        if (then)
+            then();
         return;
+    }
     // Owed until a write succeeds: a game that is over must not come back with a restart.
     m_unremoved.insert(roomId);
-    commit({}, QStringLiteral("removing game %1").arg(roomId));
+    m_removalsOwed = true;
+    if (then)
+        m_afterWrite.push_back(std::move(then));
+    writeWaiting();
 }
 
 void RoomService::takeUpOldFiles()
@@ -283,6 +412,9 @@ void RoomService::takeUpGames()
 
 RoomService::~RoomService()
 {
+    // The years under way are dropped unseen; the writes under way are finished.
+    m_workers.reset();
+    m_writer.reset();
     if (!m_store || m_unremoved.empty())
         return;
     commit({}, QStringLiteral("removing the games that are over"));
@@ -616,6 +748,15 @@ void RoomService::deliver(const Member& to, const QString& type, const QVariantL
     reply(*it->session, ServiceFrame::Deliver{it->connection, type, values});
 }
 
+void RoomService::deliverToAll(const std::vector<Member>& to, const QString& type,
+                               const QVariantList& values)
+{
+    const QByteArray tail = ServiceFrame::encodeDeliverTail(type, values);
+    for (const Member& m : to)
+        if (const auto it = m_members.constFind(m.id); it != m_members.constEnd())
+            sendBytes(*it->session, ServiceFrame::spliceDeliver(it->connection, tail));
+}
+
 void RoomService::expel(const Member& member)
 {
     const auto it = m_members.constFind(member.id);
@@ -655,9 +796,14 @@ void RoomService::claimFailed(const Member& member)
 
 void RoomService::reply(Session& s, const ServiceFrame::ToClient& frame)
 {
+    sendBytes(s, ServiceFrame::encode(frame));
+}
+
+void RoomService::sendBytes(Session& s, const QByteArray& frame)
+{
     if (s.closing)
         return;
-    s.link->sendFrame(ServiceFrame::encode(frame));
+    s.link->sendFrame(frame);
     if (s.link->pendingBytes() > m_settings.sendQueueCap) {
         qCWarning(lcRooms, "closing %s: it does not read what it is sent",
                   qPrintable(s.userId.isEmpty() ? QStringLiteral("a client") : s.userId));
@@ -785,19 +931,19 @@ void RoomService::sweep()
     if (m_store && (!m_unsaved.empty() || !m_unremoved.empty()) &&
         t - m_lastRetry >= m_settings.storeRetryMs) {
         m_lastRetry = t;
-        std::vector<StoredRoom> saves;
+        // A busy room is being written anyway once its job comes back.
         for (const QString& id : m_unsaved)
-            if (auto* r = dynamic_cast<GameRoom*>(room(id)))
-                saves.push_back(
-                    {id, QJsonDocument(r->state()).toJson(QJsonDocument::Compact), r->year()});
-        commit(saves, QStringLiteral("writing what was refused before"));
+            if (auto* r = dynamic_cast<GameRoom*>(room(id)); r && !r->busy())
+                m_toWrite[id] = {r->state(), r->year()};
+        m_removalsOwed = true;
+        writeWaiting();
     }
     for (auto it = m_rooms.begin(); it != m_rooms.end();) {
         Room* r = it->second.get();
-        if (r != m_hall && r->memberCount() == 0 && r->emptySince() >= 0 &&
+        if (r != m_hall && !r->busy() && r->memberCount() == 0 && r->emptySince() >= 0 &&
             t - r->emptySince() >= m_settings.gracePeriodMs) {
             qCInfo(lcRooms, "game %s: dropped after standing empty", qPrintable(r->id()));
-            gameOver(r->id());
+            gameOver(r->id(), {});
             m_directory->removeRoom(r->id());
             it = m_rooms.erase(it);
         } else {

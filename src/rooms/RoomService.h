@@ -8,15 +8,19 @@
 #include "rooms/TurnResolver.h"
 
 #include <QHash>
+#include <QObject>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <vector>
 
 class HallRoom;
+class WorkerPool;
 
 // The room service: signs users in, holds the hall and the game rooms, and carries the rooms'
 // messages to and from the clients' links. Every frame is checked before anything acts on it;
@@ -52,6 +56,9 @@ public:
     int sessionCount() const { return int(m_sessions.size()); }
     // Writes the store refused since its last good write.
     int failedWrites() const { return m_failedWrites; }
+    // Waits until every year being resolved and every save under way has come back, and hands
+    // their results on: what a test does before it looks.
+    void settle();
 
 private:
     struct Connection
@@ -83,6 +90,8 @@ private:
 
     // RoomHost
     void deliver(const Member& to, const QString& type, const QVariantList& values) override;
+    void deliverToAll(const std::vector<Member>& to, const QString& type,
+                      const QVariantList& values) override;
     void expel(const Member& member) override;
     qint64 now() const override { return m_clock(); }
     RoomDirectory& directory() override { return *m_directory; }
@@ -90,8 +99,17 @@ private:
     bool isInGameRoom(const QString& userId) const override;
     bool mayClaimSeat(const Member& member) override;
     void claimFailed(const Member& member) override;
-    void gameAdvanced(const QString& roomId) override;
-    void gameOver(const QString& roomId) override;
+    void offload(std::function<void()> work, std::function<void()> done) override;
+    void gameAdvanced(const QString& roomId, const QJsonObject& state,
+                      std::function<void()> then) override;
+    void gameOver(const QString& roomId, std::function<void()> then) override;
+    void caughtUp(const QString& roomId) override;
+    // Hands on, on the service's thread, what the workers and the writer sent back.
+    void post(std::function<void()> done);
+    void takeMail();
+    // Writes every state waiting in one commit, unless one is under way already: the rooms that
+    // finish while the disk is busy go together in the next one.
+    void writeWaiting();
     // The file in which the service of old kept a game room's state, under the data folder (its
     // id spelt in hex, so that no id names another path).
     QString oldStateFile(const QString& roomId) const;
@@ -100,6 +118,8 @@ private:
     // Writes the rooms' states with every removal still owed, logging the first failure of a
     // run of them and the recovery; answers the store's error.
     QString commit(const std::vector<StoredRoom>& saves, const QString& what);
+    void committed(const std::vector<StoredRoom>& saves, const QStringList& removals,
+                   const QString& error, const QString& what);
     void tellNotSaved(const QString& roomId, int onlyMember = 0);
 
     void handle(Session& s, const ServiceFrame::ToService& frame);
@@ -118,6 +138,7 @@ private:
                      qint64 windowMs, const char* what);
     void closeUnsigned(qint64 t);
     void reply(Session& s, const ServiceFrame::ToClient& frame);
+    void sendBytes(Session& s, const QByteArray& frame);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
     // Marks a session to be closed once the outermost frame has been handled.
@@ -145,4 +166,24 @@ private:
     std::vector<PeerLink*> m_closing;
     int m_unsigned = 0;   // sessions that have not signed in
     int m_turnedAway = 0; // links refused since the last one let in, the first one logged
+
+    // The states waiting to be written (the newest of each room), and what waits on them.
+    struct Waiting
+    {
+        QJsonObject state;
+        int year = 0;
+    };
+    std::map<QString, Waiting> m_toWrite;
+    std::vector<std::function<void()>> m_afterWrite;
+    bool m_removalsOwed = false;
+    bool m_writing = false;
+    // The years' workers and the store's own writer, none when the settings ask for none; the
+    // answers they send back, and how many are still out.
+    std::unique_ptr<WorkerPool> m_workers;
+    std::unique_ptr<WorkerPool> m_writer;
+    std::unique_ptr<QObject> m_mailbox;
+    std::mutex m_mailLock;
+    std::condition_variable m_mailCame;
+    std::vector<std::function<void()>> m_mail;
+    int m_out = 0;
 };

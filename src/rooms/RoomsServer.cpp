@@ -103,6 +103,10 @@ void RoomsServer::acceptTcp()
 {
     while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
         ++m_sockets;
+        // A year's frames are small and come in twos ("pldone", then the "turn"): held back
+        // until the first is acknowledged, the second would wait out the client's delayed
+        // acknowledgement, some 40 ms.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // Counted out once, when its descriptor is closed or at the latest when it is deleted.
         auto counted = std::make_shared<bool>(true);
         const auto out = [this, counted] {

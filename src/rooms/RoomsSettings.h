@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <thread>
+
 // The bounds and choices of one room service. Every bound is a setting so that a larger service,
 // or a test, can move it.
 struct RoomsSettings
@@ -49,4 +52,7 @@ struct RoomsSettings
     qint64 signInMs = 5'000;
     // Out of descriptors, the server stops accepting for this long and then tries again.
     qint64 acceptPauseMs = 250;
+    // Threads that resolve the game rooms' years, one room on one thread at a time; the store
+    // is then written on a thread of its own. 0 resolves and writes on the service's thread.
+    int workers = int(std::max(1u, std::thread::hardware_concurrency()));
 };

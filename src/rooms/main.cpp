@@ -72,7 +72,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption minSize(QStringLiteral("min-map-size"),
                                      QStringLiteral("Fewest cells per side of a game's map."),
                                      QStringLiteral("N"), QString::number(settings.minMapSize));
-    parser.addOptions({listen, data, noSave, grace, away, maxRooms, maxUsers, minSize});
+    const QCommandLineOption workers(
+        QStringLiteral("workers"),
+        QStringLiteral("Threads that resolve the games' years; 0 resolves them and writes the "
+                       "store on the network thread."),
+        QStringLiteral("N"), QString::number(settings.workers));
+    parser.addOptions({listen, data, noSave, grace, away, maxRooms, maxUsers, minSize, workers});
     parser.process(app);
 
     QHostAddress address;
@@ -91,8 +96,9 @@ int main(int argc, char* argv[])
     settings.maxRooms = number(maxRooms, 0);
     settings.maxUsers = number(maxUsers, 0);
     settings.minMapSize = number(minSize, 1);
+    settings.workers = number(workers, 0);
     if (graceSeconds < 0 || awaySeconds < 0 || settings.maxRooms < 0 || settings.maxUsers < 0 ||
-        settings.minMapSize < 0) {
+        settings.minMapSize < 0 || settings.workers < 0) {
         std::fprintf(stderr, "torvane-rooms: the bounds take whole numbers\n");
         return 2;
     }

@@ -353,6 +353,7 @@ TEST(RoomState, ARoomRemovedWhileTheStoreRefusesDoesNotComeBack)
         bob->leave(kRoom);
         net.now += net.settings.gracePeriodMs;
         net.service.sweep();
+        net.settle();
         ASSERT_FALSE(net.service.room(kRoom));
         EXPECT_GT(storedYear(data.path()), 0) << "the store refused to forget it";
 
@@ -360,6 +361,7 @@ TEST(RoomState, ARoomRemovedWhileTheStoreRefusesDoesNotComeBack)
         ASSERT_EQ(store.refuseWrites(false), QString());
         net.now += net.settings.storeRetryMs;
         net.service.sweep();
+        net.settle();
         EXPECT_EQ(storedYear(data.path()), -1);
     }
     Net net(savingTo(data.path()), true);

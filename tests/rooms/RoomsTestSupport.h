@@ -103,16 +103,19 @@ private:
 };
 
 // The service with a hand-driven clock, its dispatcher, and the resolvers its game rooms got
-// (stand-ins, or with `gameRules` the game's own); its rooms are kept in the store given, opened
-// already, or in the settings' data folder.
+// (stand-ins, or with `gameRules` the game's own, or those `makeResolver` makes); its rooms are
+// kept in the store given, opened already, or in the settings' data folder.
 class Net
 {
 public:
     explicit Net(RoomsSettings s = smallSettings(), bool gameRules = false,
-                 std::unique_ptr<RoomStore> store = {})
+                 std::unique_ptr<RoomStore> store = {},
+                 RoomService::ResolverFactory makeResolver = {})
         : settings(s), service(
                            settings, [this] { return now; },
-                           [this, gameRules]() -> std::unique_ptr<TurnResolver> {
+                           [this, gameRules, makeResolver]() -> std::unique_ptr<TurnResolver> {
+                               if (makeResolver)
+                                   return makeResolver();
                                if (gameRules)
                                    return std::make_unique<ModelResolver>();
                                auto r = std::make_unique<StandInResolver>();
@@ -128,6 +131,7 @@ public:
     {
         for (int round = 0; round < 20; ++round) {
             QCoreApplication::processEvents();
+            service.settle();
             if (dispatcher.run(100000) == 0)
                 return;
         }

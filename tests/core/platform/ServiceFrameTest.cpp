@@ -137,3 +137,23 @@ TEST(ServiceFrame, AListingOfTheWrongShapeStillReadsAsNothing)
         EXPECT_FALSE(decodeToClient(QCborValue(frame).toCbor()));
     }
 }
+
+TEST(ServiceFrame, AMessageEncodedOnceForManyIsEveryConnectionsOwnFrame)
+{
+    // The id's CBOR length changes at each of these bounds.
+    const qint32 ids[] = {0, 1, 23, 24, 255, 256, 65535, 65536, std::numeric_limits<qint32>::max()};
+    const QVariantList values{QStringLiteral("ann"), qint32(-7), true, QByteArray("\x00\xff", 2),
+                              QString(QStringLiteral("é").repeated(30))};
+    const QByteArray tail = ServiceFrame::encodeDeliverTail(QStringLiteral("join"), values);
+    for (const qint32 id : ids) {
+        SCOPED_TRACE(id);
+        const QByteArray spliced = ServiceFrame::spliceDeliver(id, tail);
+        EXPECT_EQ(spliced, ServiceFrame::encode(ServiceFrame::Deliver{id, "join", values}));
+        const auto back = ServiceFrame::decodeToClient(spliced);
+        ASSERT_TRUE(back);
+        const auto* d = std::get_if<ServiceFrame::Deliver>(&*back);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->connection, id);
+        EXPECT_EQ(d->values, values);
+    }
+}

@@ -1,0 +1,204 @@
+// The game rooms' years on the service's workers: the same years as resolved one at a time, and
+// nothing breaks when a room, a player or the service goes while a year is out.
+#include "GameLogic/Generator/GameWorld.h"
+#include "GameLogic/World.h"
+#include "RoomsTestSupport.h"
+#include "rooms/GameRoom.h"
+#include "rooms/StandInResolver.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace rooms_test;
+
+namespace {
+
+constexpr int Rooms = 6;
+constexpr int Years = 5;
+
+QString roomName(int r)
+{
+    return QStringLiteral("tor_%1").arg(r);
+}
+
+// Every frame each player of each room got, in order: several rooms playing at once, each with
+// its own map, the same moves and the same seed, on the given number of workers.
+std::vector<QByteArray> playRooms(int workers)
+{
+    RoomsSettings s = smallSettings();
+    s.workers = workers;
+    Net net(s, true, {}, [] { return std::make_unique<ModelResolver>(77); });
+    std::vector<std::unique_ptr<User>> users;
+    for (int r = 0; r < Rooms; ++r) {
+        const auto world = Generator::makeGameWorld(unsigned(r + 3), 14, 3, 20);
+        const QByteArray map = World::EncodeMapForOnline(*world);
+        auto ann = net.user(QStringLiteral("ann%1").arg(r));
+        auto bob = net.user(QStringLiteral("bob%1").arg(r));
+        EXPECT_TRUE(ann->enter(roomName(r), QStringLiteral("game"), {}));
+        ann->send(roomName(r), QStringLiteral("setw"), {map, qint32(3), qint32(14)});
+        EXPECT_TRUE(bob->joinOnly(roomName(r), {}));
+        users.push_back(std::move(ann));
+        users.push_back(std::move(bob));
+    }
+    for (int r = 0; r < Rooms; ++r)
+        users[std::size_t(2 * r)]->rooms[roomName(r)]->send(QStringLiteral("start"), {});
+    net.settle();
+    for (int y = 0; y < Years; ++y) {
+        // Every room's year in one burst, as the players' devices send them.
+        for (int r = 0; r < Rooms; ++r)
+            for (int k = 0; k < 2; ++k) {
+                RoomConnection& c = *users[std::size_t(2 * r + k)]->rooms[roomName(r)];
+                c.send(QStringLiteral("buysc"), {qint32(1 + k)});
+                c.send(QStringLiteral("setsc"), {qint32(1), 0, 0, 0, 0, 0});
+                c.send(QStringLiteral("done"), {});
+            }
+        net.settle();
+    }
+    std::vector<QByteArray> out;
+    for (int r = 0; r < Rooms; ++r)
+        for (int k = 0; k < 2; ++k) {
+            QByteArray seen;
+            for (const Received& m : users[std::size_t(2 * r + k)]->take(roomName(r)))
+                seen += ServiceFrame::encodeDeliverTail(m.type, m.values);
+            out.push_back(seen);
+        }
+    return out;
+}
+
+// A stand-in whose years wait at a gate until the test opens it.
+struct Gate
+{
+    std::mutex lock;
+    std::condition_variable opened;
+    bool open = false;
+    void release()
+    {
+        {
+            std::lock_guard l(lock);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+class GatedResolver : public StandInResolver
+{
+public:
+    explicit GatedResolver(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
+    Year resolveYear() override
+    {
+        std::unique_lock l(m_gate->lock);
+        m_gate->opened.wait(l, [this] { return m_gate->open; });
+        l.unlock();
+        return StandInResolver::resolveYear();
+    }
+
+private:
+    std::shared_ptr<Gate> m_gate;
+};
+
+// A started two-player game whose next year is out at the gate: both are done, and the frames
+// are delivered without waiting for the workers.
+struct HeldYear
+{
+    explicit HeldYear(RoomsSettings s = smallSettings())
+        : gate(std::make_shared<Gate>()), net(std::make_unique<Net>(s, false, nullptr, [g = gate] {
+              return std::make_unique<GatedResolver>(g);
+          }))
+    {
+        ann = net->user(QStringLiteral("ann"));
+        bob = net->user(QStringLiteral("bob"));
+        cid = net->user(QStringLiteral("cid"));
+        cid->enter(hall(), QStringLiteral("hall"), {});
+        ann->enter(kRoom, QStringLiteral("game"), {});
+        ann->send(kRoom, QStringLiteral("setw"), {mapBytes(4, 2), qint32(2), qint32(4)});
+        bob->joinOnly(kRoom, {});
+        ann->send(kRoom, QStringLiteral("start"));
+        ann->take(kRoom);
+        bob->take(kRoom);
+        ann->send(kRoom, QStringLiteral("done"));
+        cid->take(hall());
+        // Nothing from here on waits for the workers, which hold the year.
+        bob->rooms[kRoom]->send(QStringLiteral("done"), {});
+        deliver();
+    }
+    ~HeldYear() { gate->release(); }
+    // Frames both ways, but nothing the workers hold.
+    void deliver()
+    {
+        for (int i = 0; i < 5; ++i)
+            net->dispatcher.run(100000);
+    }
+    GameRoom* room() const { return dynamic_cast<GameRoom*>(net->service.room(kRoom)); }
+
+    inline static const QString kRoom = QStringLiteral("tor_1");
+    std::shared_ptr<Gate> gate;
+    std::unique_ptr<Net> net;
+    std::unique_ptr<User> ann, bob, cid;
+};
+
+} // namespace
+
+TEST(WorkerPool, YearsOnTheWorkersAreTheYearsResolvedOneAtATime)
+{
+    const std::vector<QByteArray> alone = playRooms(0);
+    const std::vector<QByteArray> pooled = playRooms(15);
+    ASSERT_EQ(alone.size(), pooled.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(alone[i].size(), 1000) << "the players saw their years";
+        EXPECT_EQ(alone[i], pooled[i]);
+    }
+}
+
+TEST(WorkerPool, WhatARoomGetsWhileItsYearIsOutFollowsTheYear)
+{
+    HeldYear held;
+    ASSERT_TRUE(held.room() && held.room()->busy());
+    const int year = held.room()->year();
+    // The hall answers meanwhile, and the room's chat waits for the year.
+    held.cid->rooms[hall()]->send(QStringLiteral("chat"), {QStringLiteral("hello")});
+    held.ann->rooms[HeldYear::kRoom]->send(QStringLiteral("chat"), {QStringLiteral("hi")});
+    held.deliver();
+    EXPECT_EQ(held.cid->types(hall()), QStringList{"chat"});
+    EXPECT_EQ(held.bob->types(HeldYear::kRoom), QStringList{"pldone"}) << "ann's, kept before";
+    held.gate->release();
+    held.net->settle();
+    EXPECT_EQ(held.bob->types(HeldYear::kRoom), (QStringList{"pldone", "turn", "chat"}));
+    EXPECT_EQ(held.room()->year(), year + 1);
+    EXPECT_FALSE(held.room()->busy());
+}
+
+TEST(WorkerPool, ARoomOrPlayersOrTheServiceGoneWhileAYearIsOutBreakNothing)
+{
+    {
+        SCOPED_TRACE("the players go, the room stands empty past its grace");
+        HeldYear held;
+        held.ann->rooms.clear();
+        held.bob.reset();
+        held.cid.reset();
+        held.deliver();
+        held.net->now += held.net->settings.gracePeriodMs;
+        held.net->service.sweep();
+        EXPECT_TRUE(held.room()) << "not while its year is out";
+        held.gate->release();
+        held.net->settle();
+        held.net->now += held.net->settings.gracePeriodMs;
+        held.net->service.sweep();
+        EXPECT_FALSE(held.room());
+    }
+    {
+        SCOPED_TRACE("the service ends");
+        HeldYear held;
+        std::thread opener([g = held.gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            g->release();
+        });
+        held.ann.reset();
+        held.bob.reset();
+        held.cid.reset();
+        held.net.reset();
+        opener.join();
+    }
+}
