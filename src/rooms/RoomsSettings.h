@@ -53,6 +53,8 @@ struct RoomsSettings
     // Out of descriptors, the server stops accepting for this long and then tries again.
     qint64 acceptPauseMs = 250;
     // Threads that resolve the game rooms' years, one room on one thread at a time; the store
-    // is then written on a thread of its own. 0 resolves and writes on the service's thread.
-    int workers = int(std::max(1u, std::thread::hardware_concurrency()));
+    // is then written on a thread of its own. 0 resolves and writes on the service's thread,
+    // which stays the default until the pool has been through a thread checker: one run of the
+    // service, short of descriptors, met a room's resolver that was not whole.
+    int workers = 0;
 };

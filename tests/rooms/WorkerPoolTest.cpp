@@ -98,11 +98,19 @@ private:
     std::shared_ptr<Gate> m_gate;
 };
 
+// The service with its years on workers, as many as the machine has cores.
+RoomsSettings pooled()
+{
+    RoomsSettings s = smallSettings();
+    s.workers = int(std::max(2u, std::thread::hardware_concurrency()));
+    return s;
+}
+
 // A started two-player game whose next year is out at the gate: both are done, and the frames
 // are delivered without waiting for the workers.
 struct HeldYear
 {
-    explicit HeldYear(RoomsSettings s = smallSettings())
+    explicit HeldYear(RoomsSettings s = pooled())
         : gate(std::make_shared<Gate>()), net(std::make_unique<Net>(s, false, nullptr, [g = gate] {
               return std::make_unique<GatedResolver>(g);
           }))
