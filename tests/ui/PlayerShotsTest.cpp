@@ -138,7 +138,7 @@ void PlayerShotsTest::walk(const QString& lang, QSize size)
     const QString tag = QStringLiteral("%1 %2x%3").arg(lang).arg(size.width()).arg(size.height());
 
     // Map creation with every slider at its end: captions and values readable.
-    ASSERT_TRUE(view->openScreenFile(QStringLiteral("Screens/ScrMapCreation.qml")));
+    ASSERT_TRUE(view->openScreen(Screen::MapCreation));
     for (const char* name : {"SizeSl", "CountriesSl", "WaterSl"}) {
         QQuickItem* sl = find(name);
         ASSERT_TRUE(sl) << name;
@@ -152,8 +152,7 @@ void PlayerShotsTest::walk(const QString& lang, QSize size)
     Kavo::setGame(game);
     game->setWorld(generatedMap(60, 8));
     ASSERT_TRUE(game->world());
-    auto* select =
-        qobject_cast<ScrCountrySelect*>(view->openScreenFile("Screens/ScrCountrySelect.qml"));
+    auto* select = qobject_cast<ScrCountrySelect*>(view->openScreen(Screen::CountrySelect));
     ASSERT_TRUE(select);
     const int first = select->curCountryId();
     select->newPlayer();
