@@ -8,8 +8,7 @@
 #include "GameLogic/Country.h"
 #include "GameLogic/Economy.h"
 #include "GameLogic/Game.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
+#include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/World.h"
 #include "KavoView.h"
 #include "Screens/GameBottomBar.h"
@@ -39,18 +38,6 @@ qint64 g_now = 100000;
 qint64 testClock()
 {
     return g_now;
-}
-
-std::unique_ptr<World> generatedMap(int size, int countries)
-{
-    Generator::Rng rng(11);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-    creator.GenerateRandomWorld(size, countries, 30);
-    auto world = std::make_unique<World>();
-    world->CreateEmptyWorldWithCountries(size, countries);
-    if (!creator.wrld() || !world->DecodeMap(Generator::World::EncodeMap(creator.wrld())))
-        return nullptr;
-    return world;
 }
 
 class PlayerShotsTest : public UiFixture
@@ -150,7 +137,7 @@ void PlayerShotsTest::walk(const QString& lang, QSize size)
     // is moved onto it and says it is taken.
     auto* game = new Game;
     Kavo::setGame(game);
-    game->setWorld(generatedMap(60, 8));
+    game->setWorld(Generator::makeGameWorld(11, 60, 8, 30));
     ASSERT_TRUE(game->world());
     auto* select = qobject_cast<ScrCountrySelect*>(view->openScreen(Screen::CountrySelect));
     ASSERT_TRUE(select);
