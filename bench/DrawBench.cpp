@@ -3,9 +3,7 @@
 // beside a plain fill of a picture of the same size: the least any drawing must cost.
 #include "GameLogic/Country.h"
 #include "GameLogic/Draw/WorldDrawer.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
-#include "GameLogic/Generator/World.h"
+#include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/World.h"
 
 #include <QCoreApplication>
@@ -25,11 +23,7 @@ World& worldOf(int size)
     static std::map<int, std::unique_ptr<World>> worlds;
     auto& w = worlds[size];
     if (!w) {
-        Generator::Rng rng{std::uint64_t(size)};
-        Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-        creator.GenerateRandomWorld(size, 20, 40);
-        w = std::make_unique<World>();
-        w->ImportWorld(size, Generator::World::EncodeMap(creator.wrld()), 20);
+        w = Generator::makeGameWorld(std::uint64_t(size), size, 20, 40);
         std::vector<int> land(21, 0);
         int marked = 0;
         for (PointState& cell : w->_matrix) {

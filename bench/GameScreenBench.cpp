@@ -141,9 +141,7 @@ void ScreenPress(benchmark::State& state)
         window.show();
         KavoView* view = KavoView::app();
         Game* game = newGame(size);
-        auto* screen = view ? qobject_cast<ScrGame*>(
-                                  view->openScreenFile(QStringLiteral("Screens/ScrGame.qml")))
-                            : nullptr;
+        auto* screen = view ? qobject_cast<ScrGame*>(view->openScreen(Screen::Game)) : nullptr;
         GameBottomBar* bar = screen ? screen->findChild<GameBottomBar*>() : nullptr;
         if (!screen || !bar || !screen->mainTabs()) {
             state.SkipWithError("the game screen did not open");

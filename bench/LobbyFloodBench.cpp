@@ -116,8 +116,7 @@ struct Lobby
             [this](std::unique_ptr<RoomConnection> c, const QString&) { bobHall = std::move(c); });
         settle();
         if (KavoView* view = KavoView::app())
-            screen = qobject_cast<ScrOnlineHall*>(
-                view->openScreenFile(QStringLiteral("Screens/ScrOnlineHall.qml")));
+            screen = qobject_cast<ScrOnlineHall*>(view->openScreen(Screen::OnlineHall));
         settle();
     }
     ~Lobby()

@@ -6,8 +6,7 @@
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
 #include "GameLogic/GameEvents/EventManager.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
+#include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/SaveLoad/SaveGameData.h"
 #include "GameLogic/World.h"
 #include "Kavo.h"
@@ -28,12 +27,7 @@ constexpr std::uint64_t kSeed = 7;
 // Plays the seeded game to the given year and answers the JSON text of its save.
 QByteArray savedText(int year)
 {
-    Generator::Rng rng(kSeed);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-    creator.GenerateRandomWorld(kSize, kCountries, 30);
-    auto world = std::make_unique<World>();
-    world->CreateEmptyWorldWithCountries(kSize, kCountries);
-    world->DecodeMap(Generator::World::EncodeMap(creator.wrld()));
+    std::unique_ptr<World> world = Generator::makeGameWorld(kSeed, kSize, kCountries, 30);
     auto* game = new Game;
     Kavo::setGame(game);
     game->random().seed(kSeed);

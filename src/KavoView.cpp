@@ -241,6 +241,16 @@ QQuickItem* KavoView::openPopupFile(const QString& file, const QVariantMap& prop
     return component ? openPopup(component.get(), properties) : nullptr;
 }
 
+BaseScreen* KavoView::openScreen(Screen screen, const QVariantMap& properties)
+{
+    return openScreenFile(screenFile(screen), properties);
+}
+
+QQuickItem* KavoView::openPopup(Popup popup, const QVariantMap& properties)
+{
+    return openPopupFile(popupFile(popup), properties);
+}
+
 BaseScreen* KavoView::openScreen(QQmlComponent* component)
 {
     return openScreen(component, {});

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Screens/BaseScreen.h"
+#include "Screens/ScreenFile.h"
 class Ads;
 
 // The root view: shows one screen at a time, stacks popups above it, turns the BACK and Escape
@@ -36,6 +37,7 @@ public:
     static void setAds(Ads* ads);
 
     BaseScreen* curScreen() const { return m_curScreen; }
+    QQmlComponent* mainMenu() const { return m_mainMenu; }
     int popupCount() const;
 
     // Makes the screen the only one: the old one is taken off before this returns.
@@ -52,12 +54,15 @@ public:
     // Makes a popup from the component with the given properties and shows it.
     Q_INVOKABLE QQuickItem* openPopup(QQmlComponent* component, const QVariantMap& properties = {});
 
-    // Screens and popups by their file in the module ("Screens/ScrGame.qml"): whether the app
-    // holds that file, and opening it with the given properties (null when it is not there or
-    // does not make a screen or popup).
+    // Screens and popups by their file in the module (as the screens' table names them): whether
+    // the app holds that file, and opening it with the given properties (null when it is not there
+    // or does not make a screen or popup).
     Q_INVOKABLE static bool moduleFileExists(const QString& file);
     Q_INVOKABLE BaseScreen* openScreenFile(const QString& file, const QVariantMap& properties = {});
     Q_INVOKABLE QQuickItem* openPopupFile(const QString& file, const QVariantMap& properties = {});
+    // The same by their row in the screens' table.
+    BaseScreen* openScreen(Screen screen, const QVariantMap& properties = {});
+    QQuickItem* openPopup(Popup popup, const QVariantMap& properties = {});
     // Where the module's files lie (tests point it at their own resources).
     static void setModuleRoot(const QString& qrcRoot);
 

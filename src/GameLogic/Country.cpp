@@ -30,6 +30,137 @@ int harvestOf(int cells, int citizens, double agriculture)
     return Num::toInt(std::min(double(cells), citizens * agriculture) * agriculture);
 }
 
+// A count of units that the deficit can take: none below zero.
+std::int64_t units(int n)
+{
+    return std::int64_t(std::max(n, 0));
+}
+
+// How many units of each kind the first units of the deficit's order are.
+struct DeficitTaken
+{
+    std::int64_t freeShips = 0, freeSoldiers = 0, freeScientists = 0, commander = 0, busy = 0;
+};
+
+// The sizes of the deficit's order: the free units first, then the commanders' units and the
+// busy scientists in turn.
+struct DeficitOrder
+{
+    std::int64_t freeShips = 0, freeSoldiers = 0, freeScientists = 0, commanderUnits = 0,
+                 busyUnits = 0;
+
+    std::int64_t all() const
+    {
+        return freeShips + freeSoldiers + freeScientists + commanderUnits + busyUnits;
+    }
+
+    // The kinds of the first n units.
+    DeficitTaken first(std::int64_t n) const
+    {
+        DeficitTaken t;
+        auto take = [&n](std::int64_t pool) {
+            const std::int64_t k = std::min(n, pool);
+            n -= k;
+            return k;
+        };
+        t.freeShips = take(freeShips);
+        t.freeSoldiers = take(freeSoldiers);
+        t.freeScientists = take(freeScientists);
+        // A commander's unit, then a busy scientist, pass after pass, until one of them runs out.
+        if (n <= 2 * std::min(commanderUnits, busyUnits)) {
+            t.commander = (n + 1) / 2;
+            t.busy = n / 2;
+        } else if (commanderUnits <= busyUnits) {
+            t.commander = commanderUnits;
+            t.busy = n - commanderUnits;
+        } else {
+            t.busy = busyUnits;
+            t.commander = n - busyUnits;
+        }
+        return t;
+    }
+};
+
+DeficitOrder deficitOrder(const Economy& eco, const QList<WarlordInfo*>& warlords,
+                          const std::vector<ScienceBranch*>& branches)
+{
+    DeficitOrder o;
+    o.freeShips = units(eco.ships());
+    o.freeSoldiers = units(eco.soldiers());
+    o.freeScientists = units(eco.scientists());
+    for (const WarlordInfo* w : warlords)
+        o.commanderUnits += units(w->Ships()) + units(w->Soldiers());
+    for (const ScienceBranch* b : branches)
+        o.busyUnits += units(b->BusyMen());
+    return o;
+}
+
+// What the country would hold after the units taken: its money and citizens with the ships sold,
+// the free units, each commander's ships and soldiers and each branch's busy scientists.
+struct DeficitPools
+{
+    int money, citizens, freeShips, freeSoldiers, freeScientists;
+    std::vector<int> ships, soldiers, busy;
+    std::int64_t shipsSold = 0, deserted = 0;
+
+    int shipsTotal() const
+    {
+        int n = freeShips;
+        for (int k : ships)
+            n = Num::add(n, k);
+        return n;
+    }
+    int soldiersTotal() const
+    {
+        int n = freeSoldiers;
+        for (int k : soldiers)
+            n = Num::add(n, k);
+        return n;
+    }
+    int busyTotal() const
+    {
+        int n = 0;
+        for (int k : busy)
+            n = Num::add(n, k);
+        return n;
+    }
+};
+
+DeficitPools deficitPoolsAfter(const Economy& eco, const QList<WarlordInfo*>& warlords,
+                               const std::vector<ScienceBranch*>& branches, const DeficitTaken& t)
+{
+    DeficitPools p{0,
+                   0,
+                   int(eco.ships() - t.freeShips),
+                   int(eco.soldiers() - t.freeSoldiers),
+                   int(eco.scientists() - t.freeScientists),
+                   {},
+                   {},
+                   {}};
+    std::int64_t left = t.commander;
+    for (const WarlordInfo* w : warlords) {
+        const std::int64_t ships = std::min(left, units(w->Ships()));
+        left -= ships;
+        const std::int64_t soldiers = std::min(left, units(w->Soldiers()));
+        left -= soldiers;
+        p.ships.push_back(int(w->Ships() - ships));
+        p.soldiers.push_back(int(w->Soldiers() - soldiers));
+        p.shipsSold += ships;
+        p.deserted += soldiers;
+    }
+    left = t.busy;
+    for (const ScienceBranch* b : branches) {
+        const std::int64_t k = std::min(left, units(b->BusyMen()));
+        left -= k;
+        p.busy.push_back(int(b->BusyMen() - k));
+    }
+    p.shipsSold += t.freeShips;
+    p.deserted += t.freeSoldiers;
+    p.money = Num::clamp64(eco.money() + Economy::ShipSalePrice * p.shipsSold);
+    p.citizens = Num::clamp64(eco.citizens() + Economy::ShipCrew * p.shipsSold);
+    return p;
+}
+
 } // namespace
 
 Country::Country(int id, World* world) : m_id(id), m_world(world)
@@ -336,105 +467,26 @@ Country::DeficitLosses Country::PayDeficit()
     // balance (a unit less costs less; a ship sold brings money and citizens, who earn more), so
     // the passes end at the first place in that order where the money covers the balance, and
     // that place is found by halving the order, not by taking one unit at a time.
-    auto units = [](int n) { return std::int64_t(std::max(n, 0)); };
-    const std::int64_t freeShips = units(eco->ships()), freeSoldiers = units(eco->soldiers()),
-                       freeScientists = units(eco->scientists());
-    std::int64_t commanderUnits = 0, busyUnits = 0;
-    for (const WarlordInfo* w : m_warlords)
-        commanderUnits += units(w->Ships()) + units(w->Soldiers());
     const std::vector<ScienceBranch*> noBranches;
     const std::vector<ScienceBranch*>& branches = sci ? sci->branches : noBranches;
-    for (const ScienceBranch* b : branches)
-        busyUnits += units(b->BusyMen());
-
-    // How many units of each kind the first `passes` units of the order are.
-    struct Taken
-    {
-        std::int64_t freeShips = 0, freeSoldiers = 0, freeScientists = 0, commander = 0, busy = 0;
-    };
-    auto taken = [&](std::int64_t n) {
-        Taken t;
-        auto take = [&n](std::int64_t pool) {
-            const std::int64_t k = std::min(n, pool);
-            n -= k;
-            return k;
-        };
-        t.freeShips = take(freeShips);
-        t.freeSoldiers = take(freeSoldiers);
-        t.freeScientists = take(freeScientists);
-        // A commander's unit, then a busy scientist, pass after pass, until one of them runs out.
-        if (n <= 2 * std::min(commanderUnits, busyUnits)) {
-            t.commander = (n + 1) / 2;
-            t.busy = n / 2;
-        } else if (commanderUnits <= busyUnits) {
-            t.commander = commanderUnits;
-            t.busy = n - commanderUnits;
-        } else {
-            t.busy = busyUnits;
-            t.commander = n - busyUnits;
-        }
-        return t;
-    };
-
-    // The pools after `t`, as the passes would leave them.
-    struct Pools
-    {
-        int money, citizens, freeShips, freeSoldiers, freeScientists;
-        std::vector<int> ships, soldiers, busy;
-        std::int64_t shipsSold = 0, deserted = 0;
-    };
-    auto poolsAfter = [&](const Taken& t) {
-        Pools p{0,
-                0,
-                int(eco->ships() - t.freeShips),
-                int(eco->soldiers() - t.freeSoldiers),
-                int(eco->scientists() - t.freeScientists),
-                {},
-                {},
-                {}};
-        std::int64_t left = t.commander;
-        for (const WarlordInfo* w : m_warlords) {
-            const std::int64_t ships = std::min(left, units(w->Ships()));
-            left -= ships;
-            const std::int64_t soldiers = std::min(left, units(w->Soldiers()));
-            left -= soldiers;
-            p.ships.push_back(int(w->Ships() - ships));
-            p.soldiers.push_back(int(w->Soldiers() - soldiers));
-            p.shipsSold += ships;
-            p.deserted += soldiers;
-        }
-        left = t.busy;
-        for (const ScienceBranch* b : branches) {
-            const std::int64_t k = std::min(left, units(b->BusyMen()));
-            left -= k;
-            p.busy.push_back(int(b->BusyMen() - k));
-        }
-        p.shipsSold += t.freeShips;
-        p.deserted += t.freeSoldiers;
-        p.money = Num::clamp64(eco->money() + Economy::ShipSalePrice * p.shipsSold);
-        p.citizens = Num::clamp64(eco->citizens() + Economy::ShipCrew * p.shipsSold);
-        return p;
-    };
-    auto covered = [&](const Pools& p) {
-        int ships = p.freeShips, soldiers = p.freeSoldiers, busy = 0;
-        for (std::size_t i = 0; i < p.ships.size(); ++i) {
-            ships = Num::add(ships, p.ships[i]);
-            soldiers = Num::add(soldiers, p.soldiers[i]);
-        }
-        for (int b : p.busy)
-            busy = Num::add(busy, b);
-        const int scientists = sci ? Num::add(p.freeScientists, busy) : p.freeScientists;
+    const DeficitOrder order = deficitOrder(*eco, m_warlords, branches);
+    auto covers = [&](const DeficitPools& p) {
+        const int scientists = sci ? Num::add(p.freeScientists, p.busyTotal()) : p.freeScientists;
         return std::int64_t(p.money) >=
-               -std::int64_t(BalanceWith(p.citizens, scientists, soldiers, ships));
+               -std::int64_t(
+                   BalanceWith(p.citizens, scientists, p.soldiersTotal(), p.shipsTotal()));
+    };
+    auto poolsAfter = [&](const DeficitTaken& t) {
+        return deficitPoolsAfter(*eco, m_warlords, branches, t);
     };
 
-    const std::int64_t all = freeShips + freeSoldiers + freeScientists + commanderUnits + busyUnits;
+    const std::int64_t all = order.all();
     // Once no unit is left, the balance can fall no further: the passes stop there.
     const std::int64_t passes = std::min(
-        Num::firstWhere(0, all, [&](std::int64_t n) { return covered(poolsAfter(taken(n))); }),
+        Num::firstWhere(0, all, [&](std::int64_t n) { return covers(poolsAfter(order.first(n))); }),
         all);
-    const Taken t = taken(passes);
-    const Pools p = poolsAfter(t);
+    const DeficitTaken t = order.first(passes);
+    const DeficitPools p = poolsAfter(t);
 
     eco->setMoney(p.money);
     eco->setCitizens(p.citizens);

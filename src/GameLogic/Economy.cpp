@@ -2,6 +2,7 @@
 
 #include "GameLogic/Country.h"
 #include "GameLogic/Game.h"
+#include "utils/Assign.h"
 #include "utils/Num.h"
 #include "utils/TextFields.h"
 
@@ -13,20 +14,35 @@ void Economy::decide(RoomMessage type, int n) const
         game->decide(*m_country, type, {qint32(n)});
 }
 
-#define TOR_SETTER(setter, member)                                                                 \
-    void Economy::setter(int v)                                                                    \
-    {                                                                                              \
-        if (member == v)                                                                           \
-            return;                                                                                \
-        member = v;                                                                                \
-        Q_EMIT changed();                                                                          \
-    }
-TOR_SETTER(setMoney, m_money)
-TOR_SETTER(setCitizens, m_citizens)
-TOR_SETTER(setScientists, m_scientists)
-TOR_SETTER(setSoldiers, m_soldiers)
-TOR_SETTER(setShips, m_ships)
-#undef TOR_SETTER
+void Economy::setMoney(int v)
+{
+    if (assignChanged(m_money, v))
+        Q_EMIT changed();
+}
+
+void Economy::setCitizens(int v)
+{
+    if (assignChanged(m_citizens, v))
+        Q_EMIT changed();
+}
+
+void Economy::setScientists(int v)
+{
+    if (assignChanged(m_scientists, v))
+        Q_EMIT changed();
+}
+
+void Economy::setSoldiers(int v)
+{
+    if (assignChanged(m_soldiers, v))
+        Q_EMIT changed();
+}
+
+void Economy::setShips(int v)
+{
+    if (assignChanged(m_ships, v))
+        Q_EMIT changed();
+}
 
 // A hire keeps at least one citizen beyond the crew it takes; counts below 1 are refused.
 bool Economy::hire(int n, int price, int crew, int& pool)

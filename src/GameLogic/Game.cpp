@@ -9,6 +9,7 @@
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/WarlordInfo.h"
 #include "GameLogic/World.h"
+#include "utils/Assign.h"
 #include "utils/Num.h"
 
 #include <QPointer>
@@ -56,20 +57,35 @@ void Game::setCurYear(int v)
     Q_EMIT curYearChanged();
 }
 
-#define TOR_SETTER(type, setter, member)                                                           \
-    void Game::setter(type v)                                                                      \
-    {                                                                                              \
-        if (member == v)                                                                           \
-            return;                                                                                \
-        member = v;                                                                                \
-        Q_EMIT changed();                                                                          \
-    }
-TOR_SETTER(int, setSaveCount, m_saveCount)
-TOR_SETTER(int, setPlayersNum, m_playersNum)
-TOR_SETTER(int, setWinner, m_winner)
-TOR_SETTER(int, setLoser, m_loser)
-TOR_SETTER(const QString&, setOnlineID, m_onlineID)
-#undef TOR_SETTER
+void Game::setSaveCount(int v)
+{
+    if (assignChanged(m_saveCount, v))
+        Q_EMIT changed();
+}
+
+void Game::setPlayersNum(int v)
+{
+    if (assignChanged(m_playersNum, v))
+        Q_EMIT changed();
+}
+
+void Game::setWinner(int v)
+{
+    if (assignChanged(m_winner, v))
+        Q_EMIT changed();
+}
+
+void Game::setLoser(int v)
+{
+    if (assignChanged(m_loser, v))
+        Q_EMIT changed();
+}
+
+void Game::setOnlineID(const QString& v)
+{
+    if (assignChanged(m_onlineID, v))
+        Q_EMIT changed();
+}
 
 void Game::setStats(std::unique_ptr<StatisticManager> s)
 {

@@ -8,6 +8,7 @@
 #include "GameLogic/ScienceBranch.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
+#include "utils/Assign.h"
 #include "utils/Num.h"
 #include "utils/Str.h"
 #include "utils/TextFields.h"
@@ -35,25 +36,65 @@ bool holds(const QList<OrderChoice>& list, int target)
 
 WarlordInfo::WarlordInfo(Country* country) : QObject(nullptr), m_country(country) {}
 
-#define TOR_SETTER(type, setter, member)                                                           \
-    void WarlordInfo::setter(type v)                                                               \
-    {                                                                                              \
-        if (member == v)                                                                           \
-            return;                                                                                \
-        member = v;                                                                                \
-        Q_EMIT changed();                                                                          \
-    }
-TOR_SETTER(int, setID, m_id)
-TOR_SETTER(const QString&, setName, m_name)
-TOR_SETTER(int, setAge, m_age)
-TOR_SETTER(int, setSpeed, m_speed)
-TOR_SETTER(int, setSkill, m_skill)
-TOR_SETTER(int, setMorale, m_morale)
-TOR_SETTER(int, setTarget, m_target)
-TOR_SETTER(int, setAction, m_action)
-TOR_SETTER(int, setSoldiers, m_soldiers)
-TOR_SETTER(int, setShips, m_ships)
-#undef TOR_SETTER
+void WarlordInfo::setID(int v)
+{
+    if (assignChanged(m_id, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setName(const QString& v)
+{
+    if (assignChanged(m_name, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setAge(int v)
+{
+    if (assignChanged(m_age, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setSpeed(int v)
+{
+    if (assignChanged(m_speed, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setSkill(int v)
+{
+    if (assignChanged(m_skill, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setMorale(int v)
+{
+    if (assignChanged(m_morale, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setTarget(int v)
+{
+    if (assignChanged(m_target, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setAction(int v)
+{
+    if (assignChanged(m_action, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setSoldiers(int v)
+{
+    if (assignChanged(m_soldiers, v))
+        Q_EMIT changed();
+}
+
+void WarlordInfo::setShips(int v)
+{
+    if (assignChanged(m_ships, v))
+        Q_EMIT changed();
+}
 
 QList<OrderChoice> WarlordInfo::OrdersList() const
 {

@@ -22,6 +22,17 @@ constexpr int kRejoinOrder[4] = {1, 3, 0, 2};
 // the rejoin order) whether the victim holds it. Outside the map a side tells nothing.
 struct World::SideTables
 {
+    // Where each field of four bits, one a side, starts in a side's entry.
+    static constexpr unsigned kTakeShift = 0;    // the capture may take it, by the tries' order
+    static constexpr unsigned kForeignShift = 4; // another's than the attacker's, likewise
+    static constexpr unsigned kHeldShift = 8;    // the victim holds it, by the rejoin order
+    static constexpr unsigned kFourSides = 0xfu;
+
+    // The fields of what around() answers, each with one bit a side.
+    static unsigned takeable(unsigned bits) { return bits >> kTakeShift & kFourSides; }
+    static unsigned foreign(unsigned bits) { return bits >> kForeignShift & kFourSides; }
+    static unsigned held(unsigned bits) { return bits >> kHeldShift & kFourSides; }
+
     std::uint16_t bits[4][256];
 
     SideTables(int attacker, int victim, bool sea)
@@ -30,7 +41,7 @@ struct World::SideTables
         // the two countries' land and sea differ from that, and outside the map.
         for (int side = 0; side < 4; ++side)
             std::fill(std::begin(bits[side]), std::end(bits[side]),
-                      std::uint16_t(1u << (4 + side)));
+                      std::uint16_t(1u << (kForeignShift + side)));
         const unsigned want = unsigned(victim) | (sea ? kSeaKey : 0u);
         const auto tell = [&](unsigned key) {
             const unsigned owner = key & kOwnerKey;
@@ -38,8 +49,9 @@ struct World::SideTables
                            foreign = owner != unsigned(attacker) ? 1 : 0,
                            held = owner == unsigned(victim) ? 1 : 0;
             for (int side = 0; side < 4; ++side)
-                bits[side][key] = std::uint16_t(match << side | foreign << (4 + side) |
-                                                held << (8 + kRejoinOrder[side]));
+                bits[side][key] =
+                    std::uint16_t(match << (kTakeShift + side) | foreign << (kForeignShift + side) |
+                                  held << (kHeldShift + kRejoinOrder[side]));
         };
         for (const unsigned owner : {unsigned(attacker), unsigned(victim)}) {
             tell(owner);
@@ -202,12 +214,12 @@ void World::CalcBorders()
     // One look at the four sides answers both whether the cell now borders another than the
     // attacker and which sides the victim still holds, in the order they rejoin its list.
     const unsigned bits = sides.around(k, m_size + 1);
-    if ((bits & 0xf0u) != 0)
+    if (SideTables::foreign(bits) != 0)
         taker.add(cell);
     if (loser) {
         loser->remove(cell);
         const int side[4] = {-1, 1, -m_size, m_size};
-        for (unsigned held = bits >> 8; held != 0; held &= held - 1)
+        for (unsigned held = SideTables::held(bits); held != 0; held &= held - 1)
             loser->add(cell + side[std::countr_zero(held)]);
     }
 }
@@ -226,7 +238,8 @@ void World::CalcBorders()
     const std::size_t place = placeOf(cell);
     const std::uint8_t* k = m_keys.data() + place;
     const unsigned bits = sides.around(k, m_size + 1);
-    return {cell, place, (k[0] & kOwnerKey) == unsigned(attacker), bits & 0xfu, (bits >> 4) & 0xfu};
+    return {cell, place, (k[0] & kOwnerKey) == unsigned(attacker), SideTables::takeable(bits),
+            SideTables::foreign(bits)};
 }
 
 int World::TakeArea(int attacker, int victim, int amount, bool sea)

@@ -26,10 +26,7 @@ void ScrCountrySelect::componentComplete()
     // bindings when this screen is destroyed after the navigation.
     if (!backScreen()) {
         if (QQmlEngine* engine = qmlEngine(this))
-            setBackScreen(new QQmlComponent(engine,
-                                            QUrl(QStringLiteral("qrc:/qt/qml/Torvane/"
-                                                                "Screens/ScrMapCreation.qml")),
-                                            this));
+            setBackScreen(new QQmlComponent(engine, QUrl(screenUrl(Screen::MapCreation)), this));
     }
     Game* g = game();
     if (!g)
@@ -207,7 +204,7 @@ void ScrCountrySelect::Play()
     if (Settings::AdsBonus())
         applyStartBonus();
     if (KavoView* view = KavoView::app())
-        view->openScreenFile(QString::fromLatin1(kGameScreen));
+        view->openScreen(Screen::Game);
 }
 
 void ScrCountrySelect::applyStartBonus()

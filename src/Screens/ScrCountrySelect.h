@@ -29,8 +29,6 @@ class ScrCountrySelect : public BaseScreen
 public:
     static constexpr int kRulerNames = 27;
     static constexpr int kMaxNameLength = 24;
-    static constexpr const char* kGameScreen = "Screens/ScrGame.qml";
-
     explicit ScrCountrySelect(QQuickItem* parent = nullptr);
 
     int curCountryIdx() const { return m_idx; }

@@ -320,7 +320,7 @@ void ScrGame::onGameOver()
     if (!view)
         return;
     // The game-over screen takes this one's place; from here on nothing of this screen is used.
-    view->openScreenFile(QStringLiteral("Screens/ScrGameOver.qml"));
+    view->openScreen(Screen::GameOver);
 }
 
 void ScrGame::onRemoved()
@@ -356,8 +356,7 @@ void ScrGame::updateUserList()
 void ScrGame::onSave()
 {
     if (KavoView* view = KavoView::app())
-        view->openPopupFile(QStringLiteral("UIcontrols/Popups/PopupSaveLoad.qml"),
-                            {{QStringLiteral("state"), QStringLiteral("save")}});
+        view->openPopup(Popup::SaveLoad, {{QStringLiteral("state"), QStringLiteral("save")}});
 }
 
 void ScrGame::onBack()
@@ -381,8 +380,7 @@ void ScrGame::leave()
     World* world = g ? g->world() : nullptr;
     if (world)
         world->flushHistory();
-    if (!world || world->history.isEmpty() ||
-        !view->openScreenFile(QStringLiteral("Screens/ScrHistory.qml")))
+    if (!world || world->history.isEmpty() || !view->openScreen(Screen::History))
         KavoView::goBack();
     AdsCalls::trackLevel(QStringLiteral("leave"), AdsCalls::kLevelTypeCharacter, year, 0,
                          QStringLiteral("user left game"));

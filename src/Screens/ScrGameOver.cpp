@@ -12,10 +12,6 @@
 
 #include <QTimer>
 
-const QString ScrGameOver::kReplayScreen = QStringLiteral("Screens/ScrHistory.qml");
-const QString ScrGameOver::kStatsScreen = QStringLiteral("Screens/ScrStats.qml");
-const QString ScrGameOver::kGameScreen = QStringLiteral("Screens/ScrGame.qml");
-
 namespace {
 
 Country* countryOf(const World* w, int id)
@@ -86,7 +82,7 @@ void ScrGameOver::settle()
     Q_EMIT settledChanged();
 }
 
-QString ScrGameOver::nextScreen() const
+Screen ScrGameOver::nextScreen() const
 {
     Game* game = Kavo::game();
     const World* world = game ? game->world() : nullptr;
@@ -100,8 +96,8 @@ QString ScrGameOver::nextScreen() const
     }
     const bool online = game && !game->onlineID().isEmpty();
     if (game && !online && humans > 0 && m_result == QLatin1String("defeat"))
-        return kGameScreen;
-    return kReplayScreen;
+        return Screen::Game;
+    return Screen::History;
 }
 
 void ScrGameOver::leave()
@@ -111,12 +107,12 @@ void ScrGameOver::leave()
     KavoView* view = KavoView::app();
     if (!view)
         return;
-    const QString next = nextScreen();
-    if (view->openScreenFile(next))
+    const Screen next = nextScreen();
+    if (view->openScreen(next))
         return;
     // Without the replay, the chart it leads to, when the game kept statistics.
     const Game* game = Kavo::game();
-    if (next == kReplayScreen && game && game->stats() && view->openScreenFile(kStatsScreen))
+    if (next == Screen::History && game && game->stats() && view->openScreen(Screen::Stats))
         return;
     KavoView::goBack();
 }

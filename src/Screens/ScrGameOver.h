@@ -1,5 +1,6 @@
 #pragma once
 #include "Screens/BaseScreen.h"
+#include "Screens/ScreenFile.h"
 
 // The end of a game, or of one human player's part in it: victory or defeat, and after a
 // single-player offline game the score, which enters the ratings. Leaving goes to the replay, or
@@ -32,11 +33,7 @@ public:
     Q_INVOKABLE void leave();
     // Where leaving goes: the game screen while another human player on this device lives after
     // an offline defeat, else the replay.
-    QString nextScreen() const;
-
-    static const QString kReplayScreen;
-    static const QString kStatsScreen;
-    static const QString kGameScreen;
+    Screen nextScreen() const;
 
 Q_SIGNALS:
     void settledChanged();

@@ -9,7 +9,6 @@
 
 #include <cmath>
 
-const QString ScrHistory::kStatsScreen = QStringLiteral("Screens/ScrStats.qml");
 const QString ScrHistory::kAdsLocation = QStringLiteral("game_over");
 
 namespace {
@@ -93,5 +92,5 @@ void ScrHistory::openChart()
     if (!hasChart())
         return;
     if (KavoView* view = KavoView::app())
-        view->openScreenFile(kStatsScreen);
+        view->openScreen(Screen::Stats);
 }

@@ -39,7 +39,6 @@ public:
     // The slider is always the large one here.
     Q_INVOKABLE static bool isSliderFat() { return true; }
 
-    static const QString kStatsScreen;
     static const QString kAdsLocation;
 
 Q_SIGNALS:

@@ -39,17 +39,17 @@ QString ScrMainMenu::entryFile(int button)
 {
     switch (button) {
     case NewGame:
-        return QStringLiteral("Screens/ScrMapCreation.qml");
+        return screenFile(Screen::MapCreation);
     case Online:
-        return QStringLiteral("Screens/ScrOnlineHall.qml");
+        return screenFile(Screen::OnlineHall);
     case LoadGame:
-        return QStringLiteral("UIcontrols/Popups/PopupSaveLoad.qml");
+        return popupFile(Popup::SaveLoad);
     case Ratings:
-        return QStringLiteral("Screens/ScrRatings.qml");
+        return screenFile(Screen::Ratings);
     case Rules:
-        return QStringLiteral("Screens/ScrRules.qml");
+        return screenFile(Screen::Rules);
     case Authors:
-        return QStringLiteral("Screens/ScrAuthors.qml");
+        return screenFile(Screen::Authors);
     default:
         return QString();
     }

@@ -66,7 +66,7 @@ void ScrMapCreation::componentComplete()
     // this screen).
     if (!backScreen())
         if (KavoView* view = KavoView::app())
-            setBackScreen(view->property("mainMenu").value<QQmlComponent*>());
+            setBackScreen(view->mainMenu());
     setState(QStringLiteral("randomMap"));
 }
 
@@ -201,7 +201,6 @@ void ScrMapCreation::Next_clickHandler()
     Q_EMIT generatedWorldChanged();
     // From the lobby the new map goes to a game room, where the room deals the countries.
     if (KavoView* view = KavoView::app())
-        view->openScreenFile(Kavo::lobby_connection()
-                                 ? QStringLiteral("Screens/ScrOnlineCountrySelect.qml")
-                                 : QStringLiteral("Screens/ScrCountrySelect.qml"));
+        view->openScreen(Kavo::lobby_connection() ? Screen::OnlineCountrySelect
+                                                  : Screen::CountrySelect);
 }

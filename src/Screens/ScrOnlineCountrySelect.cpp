@@ -181,7 +181,7 @@ void ScrOnlineCountrySelect::onTurn(bool first, int country)
     // The game screen takes this one's place inside the room's handler; nothing of this screen
     // is touched afterwards.
     if (KavoView* view = KavoView::app())
-        view->openScreenFile(QString::fromLatin1(kGameScreen));
+        view->openScreen(Screen::Game);
 }
 
 void ScrOnlineCountrySelect::leaveStage()

@@ -35,8 +35,6 @@ class ScrOnlineCountrySelect : public BaseScreen
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY failureChanged)
 
 public:
-    static constexpr const char* kGameScreen = "Screens/ScrGame.qml";
-
     explicit ScrOnlineCountrySelect(QQuickItem* parent = nullptr);
     ~ScrOnlineCountrySelect() override;
 

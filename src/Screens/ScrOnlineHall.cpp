@@ -301,7 +301,7 @@ void ScrOnlineHall::setName(const QString& nick)
 void ScrOnlineHall::createGame()
 {
     if (KavoView* view = KavoView::app())
-        view->openScreenFile(QStringLiteral("Screens/ScrMapCreation.qml"));
+        view->openScreen(Screen::MapCreation);
 }
 
 void ScrOnlineHall::joinGame(const QString& gameId)
@@ -313,7 +313,7 @@ void ScrOnlineHall::joinGame(const QString& gameId)
     game->setOnlineID(gameId);
     Kavo::setGame(game);
     if (KavoView* view = KavoView::app())
-        view->openScreenFile(QStringLiteral("Screens/ScrOnlineCountrySelect.qml"));
+        view->openScreen(Screen::OnlineCountrySelect);
 }
 
 void ScrOnlineHall::resumeGame()

@@ -5,9 +5,7 @@
 #include "GameLogic/Country.h"
 #include "GameLogic/Draw/CountryFlags.h"
 #include "GameLogic/Draw/WorldDrawer.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
-#include "GameLogic/Generator/World.h"
+#include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/World.h"
 #include "GameLogic/torUtils.h"
 
@@ -77,11 +75,9 @@ Plain plainDrawing(const World& w)
 
 std::unique_ptr<World> generated(int size, std::uint64_t seed)
 {
-    Generator::Rng rng(seed);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-    creator.GenerateRandomWorld(size, 20, 40);
-    auto w = std::make_unique<World>();
-    w->ImportWorld(size, Generator::World::EncodeMap(creator.wrld()), 20);
+    std::unique_ptr<World> w = Generator::makeGameWorld(seed, size, 20, 40);
+    if (!w)
+        return nullptr;
     std::mt19937 marks{unsigned(seed)};
     std::vector<int> land(21, 0);
     for (PointState& p : w->_matrix) {
@@ -102,6 +98,7 @@ TEST(WorldDrawerReference, EveryCellSizeDrawsAsThePlainDrawing)
     // Cells of 30, 20, 18, 14, 9, 6, 4, 3, 2 and 1 pixels.
     for (int size : {30, 45, 50, 64, 100, 150, 200, 300, 450, 900}) {
         auto w = generated(size, std::uint64_t(size));
+        ASSERT_TRUE(w) << size;
         w->drawRes = QVariant();
         const QImage img = WorldDrawer::DrawMap(w.get(), true);
         Plain plain = plainDrawing(*w);

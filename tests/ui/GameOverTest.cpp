@@ -192,7 +192,7 @@ TEST_F(GameOverTest, SinglePlayerResultsEnterTheRatings)
         EXPECT_EQ(
             ads.calls,
             QStringList{QString("%1: area,%2,0,game result").arg(c.result).arg(screen->score())});
-        EXPECT_EQ(screen->nextScreen(), ScrGameOver::kReplayScreen);
+        EXPECT_EQ(screen->nextScreen(), Screen::History);
     }
 }
 
@@ -229,14 +229,14 @@ TEST_F(GameOverTest, HotSeatAndOnlineGamesRecordNothing)
         int destroyed; // 0: none
         int winner;
         const char* result;
-        QString next;
+        Screen next;
     };
     const Case cases[] = {
-        {"first of two humans falls", 2, false, 1, 0, "defeat", ScrGameOver::kGameScreen},
-        {"both humans fell", 2, false, -1, 3, "defeat", ScrGameOver::kReplayScreen},
-        {"hot-seat winner", 2, false, 3, 1, "victory", ScrGameOver::kReplayScreen},
-        {"online win", 1, true, 0, 1, "victory", ScrGameOver::kReplayScreen},
-        {"online loss", 1, true, 1, 0, "defeat", ScrGameOver::kReplayScreen},
+        {"first of two humans falls", 2, false, 1, 0, "defeat", Screen::Game},
+        {"both humans fell", 2, false, -1, 3, "defeat", Screen::History},
+        {"hot-seat winner", 2, false, 3, 1, "victory", Screen::History},
+        {"online win", 1, true, 0, 1, "victory", Screen::History},
+        {"online loss", 1, true, 1, 0, "defeat", Screen::History},
     };
     for (const Case& c : cases) {
         Settings::setRatings({});

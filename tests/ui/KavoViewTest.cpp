@@ -268,6 +268,18 @@ TEST_F(KavoViewTest, MenuEntriesAreAvailableExactlyWhenTheirScreensAre)
     EXPECT_EQ(ScrMainMenu::entryFile(ScrMainMenu::Online), "Screens/ScrOnlineHall.qml");
 }
 
+// A row of the screens' table that names a file the module lacks would open nothing where the
+// game moves on.
+TEST_F(KavoViewTest, EveryScreenAndPopupInTheTableIsInTheModule)
+{
+    for (int s = int(Screen::MainMenu); s <= int(Screen::Authors); ++s)
+        EXPECT_TRUE(KavoView::moduleFileExists(screenFile(Screen(s))))
+            << qPrintable(screenFile(Screen(s)));
+    for (int p = int(Popup::SaveLoad); p <= int(Popup::ChangeStat); ++p)
+        EXPECT_TRUE(KavoView::moduleFileExists(popupFile(Popup(p))))
+            << qPrintable(popupFile(Popup(p)));
+}
+
 class FakeAds : public Ads
 {
 public:

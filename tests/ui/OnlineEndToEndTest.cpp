@@ -164,7 +164,7 @@ TEST_F(OnlineEndToEnd, TwoPlayersMeetPlayTurnsAndTheServiceGoingAwayShowsReconne
         for (int x = 4; x < 8; ++x)
             rows[std::size_t(y)][std::size_t(x)] = '2';
     testing_support::makeGame(rows, 2);
-    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    view->openScreen(Screen::OnlineCountrySelect);
     auto* waiting = current<ScrOnlineCountrySelect>();
     ASSERT_TRUE(waiting);
     ASSERT_TRUE(waitFor([&] { return waiting->canStart(); }, WaitMs));

@@ -214,7 +214,7 @@ TEST_F(OnlineScreens, TheListingShowsGamesWithPlayersEarliestYearFirst)
     // Opening the lobby again with the lobby up shows the games at once, with no new listing.
     lobbyScreen->createGame();
     ASSERT_TRUE(Kavo::lobby_connection());
-    auto* second = qobject_cast<ScrOnlineHall*>(view->openScreenFile("Screens/ScrOnlineHall.qml"));
+    auto* second = qobject_cast<ScrOnlineHall*>(view->openScreen(Screen::OnlineHall));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->state(), QStringLiteral("normal"));
     settle();
@@ -279,8 +279,8 @@ TEST_F(OnlineScreens, TheWaitingRoomsLogTellsThatTheGameIsNotSaved)
 {
     ASSERT_TRUE(openLobby());
     newWorld();
-    auto* room = qobject_cast<ScrOnlineCountrySelect*>(
-        view->openScreenFile("Screens/ScrOnlineCountrySelect.qml"));
+    auto* room =
+        qobject_cast<ScrOnlineCountrySelect*>(view->openScreen(Screen::OnlineCountrySelect));
     ASSERT_TRUE(room);
     settle();
     ASSERT_EQ(room->state(), QStringLiteral("normal"));
@@ -305,8 +305,8 @@ TEST_F(OnlineScreens, TheCreatorMakesTheRoomSendsTheMapStartsAndWins)
     ScrOnlineHall* lobbyScreen = openLobby();
     ASSERT_TRUE(lobbyScreen);
     newWorld();
-    auto* room = qobject_cast<ScrOnlineCountrySelect*>(
-        view->openScreenFile("Screens/ScrOnlineCountrySelect.qml"));
+    auto* room =
+        qobject_cast<ScrOnlineCountrySelect*>(view->openScreen(Screen::OnlineCountrySelect));
     ASSERT_TRUE(room);
     EXPECT_EQ(room->state(), QStringLiteral("connection"));
     settle();
@@ -463,7 +463,7 @@ TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
     ScrOnlineHall* lobbyScreen = openLobby();
     ASSERT_TRUE(lobbyScreen);
     newWorld();
-    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    view->openScreen(Screen::OnlineCountrySelect);
     settle();
     const QString id = Kavo::game()->onlineID();
     bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
@@ -481,7 +481,7 @@ TEST_F(OnlineScreens, BackFromTheWaitingRoomLeavesTheRoomAndALostRoomStaysLost)
 
     // In a game, a lost connection stays on screen until the player leaves.
     newWorld();
-    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    view->openScreen(Screen::OnlineCountrySelect);
     settle();
     const QString id2 = Kavo::game()->onlineID();
     bob->enter(id2, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
@@ -553,7 +553,7 @@ TEST_F(OnlineScreens, LateAnswersAfterTheScreenWentAreDropped)
     ScrOnlineHall* lobbyScreen = openLobby();
     ASSERT_TRUE(lobbyScreen);
     newWorld();
-    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    view->openScreen(Screen::OnlineCountrySelect);
     const QString id = Kavo::game()->onlineID();
     KavoView::goBack();
     settle();
@@ -574,7 +574,7 @@ TEST_F(OnlineScreens, APlayerWhoDroppedRejoinsWithHisCountry)
 {
     ASSERT_TRUE(openLobby());
     newWorld();
-    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    view->openScreen(Screen::OnlineCountrySelect);
     settle();
     const QString id = Kavo::game()->onlineID();
     bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});
@@ -666,7 +666,7 @@ TEST_F(OnlineScreens, AFailedJoinOrSignInShowsTheConnectionError)
     settle();
     session = std::make_unique<OnlineSession>(nullptr, &Settings::onlinePrefs());
     OnlineSession::setCurrent(session.get());
-    view->openScreenFile("Screens/ScrOnlineHall.qml");
+    view->openScreen(Screen::OnlineHall);
     settle();
     ASSERT_TRUE(current<ScrOnlineHall>());
     EXPECT_EQ(current<ScrOnlineHall>()->state(), QStringLiteral("connection_error"));
@@ -677,7 +677,7 @@ TEST_F(OnlineScreens, AfterARestartOfTheAppTheLobbyOffersToResumeTheGame)
     ASSERT_TRUE(openLobby());
     EXPECT_EQ(current<ScrOnlineHall>()->resumeGameId(), QString());
     newWorld();
-    view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+    view->openScreen(Screen::OnlineCountrySelect);
     settle();
     const QString id = Kavo::game()->onlineID();
     bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Bob")}});

@@ -163,7 +163,7 @@ protected:
     }
     ScrOnlineHall* openLobby()
     {
-        view->openScreenFile("Screens/ScrOnlineHall.qml");
+        view->openScreen(Screen::OnlineHall);
         settle();
         return qobject_cast<ScrOnlineHall*>(view->curScreen());
     }
@@ -184,7 +184,7 @@ protected:
         if (!openLobby())
             return nullptr;
         newWorld();
-        view->openScreenFile("Screens/ScrOnlineCountrySelect.qml");
+        view->openScreen(Screen::OnlineCountrySelect);
         settle();
         const QString id = Kavo::game()->onlineID();
         bob->enter(id, GameType, {{QStringLiteral("nick"), QStringLiteral("Brannoc")}});
@@ -257,7 +257,7 @@ TEST_F(OnlineShotsTest, TheLobbysPanelsFitEverySize)
 
 TEST_F(OnlineShotsTest, TheLobbyWhileConnecting)
 {
-    view->openScreenFile("Screens/ScrOnlineHall.qml");
+    view->openScreen(Screen::OnlineHall);
     ASSERT_EQ(view->curScreen()->state(), QStringLiteral("connection"));
     const auto check = [&](const QString& tag) {
         EXPECT_TRUE(find("overlay")->isVisible()) << tag.toStdString();

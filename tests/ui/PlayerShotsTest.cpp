@@ -8,8 +8,7 @@
 #include "GameLogic/Country.h"
 #include "GameLogic/Economy.h"
 #include "GameLogic/Game.h"
-#include "GameLogic/Generator/Creator.h"
-#include "GameLogic/Generator/Rng.h"
+#include "GameLogic/Generator/GameWorld.h"
 #include "GameLogic/World.h"
 #include "KavoView.h"
 #include "Screens/GameBottomBar.h"
@@ -39,18 +38,6 @@ qint64 g_now = 100000;
 qint64 testClock()
 {
     return g_now;
-}
-
-std::unique_ptr<World> generatedMap(int size, int countries)
-{
-    Generator::Rng rng(11);
-    Generator::Creator creator(std::make_unique<Generator::World>(), rng);
-    creator.GenerateRandomWorld(size, countries, 30);
-    auto world = std::make_unique<World>();
-    world->CreateEmptyWorldWithCountries(size, countries);
-    if (!creator.wrld() || !world->DecodeMap(Generator::World::EncodeMap(creator.wrld())))
-        return nullptr;
-    return world;
 }
 
 class PlayerShotsTest : public UiFixture
@@ -138,7 +125,7 @@ void PlayerShotsTest::walk(const QString& lang, QSize size)
     const QString tag = QStringLiteral("%1 %2x%3").arg(lang).arg(size.width()).arg(size.height());
 
     // Map creation with every slider at its end: captions and values readable.
-    ASSERT_TRUE(view->openScreenFile(QStringLiteral("Screens/ScrMapCreation.qml")));
+    ASSERT_TRUE(view->openScreen(Screen::MapCreation));
     for (const char* name : {"SizeSl", "CountriesSl", "WaterSl"}) {
         QQuickItem* sl = find(name);
         ASSERT_TRUE(sl) << name;
@@ -150,10 +137,9 @@ void PlayerShotsTest::walk(const QString& lang, QSize size)
     // is moved onto it and says it is taken.
     auto* game = new Game;
     Kavo::setGame(game);
-    game->setWorld(generatedMap(60, 8));
+    game->setWorld(Generator::makeGameWorld(11, 60, 8, 30));
     ASSERT_TRUE(game->world());
-    auto* select =
-        qobject_cast<ScrCountrySelect*>(view->openScreenFile("Screens/ScrCountrySelect.qml"));
+    auto* select = qobject_cast<ScrCountrySelect*>(view->openScreen(Screen::CountrySelect));
     ASSERT_TRUE(select);
     const int first = select->curCountryId();
     select->newPlayer();

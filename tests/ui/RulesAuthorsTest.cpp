@@ -1,6 +1,7 @@
 #include "LinkCatcher.h"
 #include "Screens/ScrAuthors.h"
 #include "Screens/ScrRules.h"
+#include "Screens/ScreenFile.h"
 #include "UiFixture.h"
 
 #include <QDesktopServices>
@@ -30,7 +31,7 @@ TEST(Rules, TilesChooseTheSection)
 {
     QQmlEngine engine;
     engine.addImportPath("qrc:/qt/qml");
-    QQmlComponent c(&engine, QUrl("qrc:/qt/qml/Torvane/Screens/ScrRules.qml"));
+    QQmlComponent c(&engine, QUrl(screenUrl(Screen::Rules)));
     std::unique_ptr<QObject> obj(c.create());
     ASSERT_TRUE(obj) << c.errorString().toStdString();
     auto* rules = qobject_cast<ScrRules*>(obj.get());

@@ -30,7 +30,7 @@ protected:
     ScrCountrySelect* start(const std::vector<std::string>& rows, int countries)
     {
         testing_support::makeGame(rows, countries, 4);
-        return open<ScrCountrySelect>("Screens/ScrCountrySelect.qml");
+        return open<ScrCountrySelect>(Screen::CountrySelect);
     }
     static Country* country(int id) { return Kavo::game()->world()->country(id); }
 };
@@ -229,7 +229,7 @@ TEST_F(ScrCountrySelectTest, SinglePlayerPlayWithTheStartBonus)
 
 TEST_F(ScrCountrySelectTest, WithoutAGameNothingBreaks)
 {
-    auto* scr = open<ScrCountrySelect>("Screens/ScrCountrySelect.qml");
+    auto* scr = open<ScrCountrySelect>(Screen::CountrySelect);
     ASSERT_TRUE(scr);
     scr->newPlayer();
     scr->nextCountry();

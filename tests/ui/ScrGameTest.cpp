@@ -147,7 +147,7 @@ protected:
 
     ScrGame* openScreen()
     {
-        QQmlComponent c(engine.get(), QUrl("qrc:/qt/qml/Torvane/Screens/ScrGame.qml"));
+        QQmlComponent c(engine.get(), QUrl(screenUrl(Screen::Game)));
         QObject* obj = c.create();
         auto* screen = qobject_cast<ScrGame*>(obj);
         if (!screen) {

@@ -68,7 +68,7 @@ protected:
         testing_support::paint(*world, kYears[y]);
         world->history.append(World::EncodeMapForOnline(*world, false));
     }
-    ScrHistory* openReplay() { return open<ScrHistory>("Screens/ScrHistory.qml"); }
+    ScrHistory* openReplay() { return open<ScrHistory>(Screen::History); }
     static MapImage* canvas(ScrHistory* s)
     {
         auto* map = s->findChild<MapControl*>("Map");

@@ -21,7 +21,7 @@ protected:
     {
         ScreenFixture::SetUp();
         ScrMapCreation::setWorkerSeed(7);
-        scr = open<ScrMapCreation>("Screens/ScrMapCreation.qml");
+        scr = open<ScrMapCreation>(Screen::MapCreation);
         ASSERT_TRUE(scr);
     }
     void TearDown() override

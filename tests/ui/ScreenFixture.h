@@ -36,9 +36,9 @@ protected:
         UiFixture::TearDown();
     }
     template <class T>
-    T* open(const char* file)
+    T* open(Screen screen)
     {
-        return qobject_cast<T*>(view->openScreenFile(QString::fromLatin1(file)));
+        return qobject_cast<T*>(view->openScreen(screen));
     }
     // Runs the event loop until the condition holds or the time is up.
     static bool waitFor(const std::function<bool()>& done, int ms = 20000)

@@ -118,8 +118,8 @@ TEST_F(ScreenshotsTest, SavePopupWithSavedGames)
                      savedRecord(QString(64, QLatin1Char('W')), 3)};
     ASSERT_TRUE(SavedGames::write(saves));
     smallGame(QStringLiteral("Queen Ysolde"));
-    QQuickItem* popup = view->openPopupFile("UIcontrols/Popups/PopupSaveLoad.qml",
-                                            {{QStringLiteral("state"), QStringLiteral("save")}});
+    QQuickItem* popup =
+        view->openPopup(Popup::SaveLoad, {{QStringLiteral("state"), QStringLiteral("save")}});
     ASSERT_TRUE(popup);
     auto* control = popup->property("control").value<SaveLoadControl*>();
     ASSERT_TRUE(control);
@@ -139,7 +139,7 @@ TEST_F(ScreenshotsTest, GameOverVictoryWithItsScore)
 {
     Game* g = smallGame(QStringLiteral("Queen Ysolde"));
     g->setWinner(1);
-    BaseScreen* screen = view->openScreenFile("Screens/ScrGameOver.qml");
+    BaseScreen* screen = view->openScreen(Screen::GameOver);
     ASSERT_TRUE(screen);
     QTest::qWait(20);
     ASSERT_TRUE(screen->property("settled").toBool());
@@ -176,7 +176,7 @@ TEST_F(ScreenshotsTest, ALoadedHotSeatGameAndItsReplay)
         game->NextTurn();
     ASSERT_EQ(game->curYear(), 34);
     ASSERT_TRUE(QTest::qWaitFor([&] { return game->world()->history.size() == 3; }, 3000));
-    ASSERT_TRUE(view->openScreenFile("Screens/ScrHistory.qml"));
+    ASSERT_TRUE(view->openScreen(Screen::History));
     find("historySl")->setProperty("value", 3);
     shots("ScrHistory_loaded", [&](const QString& tag) {
         EXPECT_EQ(find("valueLabel")->property("text").toString(), "34") << tag.toStdString();
@@ -195,7 +195,7 @@ TEST_F(ScreenshotsTest, ChartOfAPlayedGame)
     g->init();
     for (int i = 0; i < 40 && g->world()->Countries[1]->KilledBy() == 0; ++i)
         g->NextYear();
-    ScrStats* chart = qobject_cast<ScrStats*>(view->openScreenFile("Screens/ScrStats.qml"));
+    ScrStats* chart = qobject_cast<ScrStats*>(view->openScreen(Screen::Stats));
     ASSERT_TRUE(chart);
     shots("ScrStats", [&](const QString& tag) {
         QTest::qWait(ScrStats::kRedrawAfterRotation + 100);

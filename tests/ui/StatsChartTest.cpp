@@ -182,10 +182,7 @@ KavoView {
         engine.reset();
         UiFixture::TearDown();
     }
-    ScrStats* open()
-    {
-        return qobject_cast<ScrStats*>(view->openScreenFile("Screens/ScrStats.qml"));
-    }
+    ScrStats* open() { return qobject_cast<ScrStats*>(view->openScreen(Screen::Stats)); }
 
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;

@@ -17,6 +17,8 @@ template <int Width>
 void widenFixed(std::uint32_t* line, const std::uint32_t* row, int count)
 {
     int y = 0;
+    // Four cells a pass, their four values read before any store: the compiler cannot know that
+    // the line does not overlap the row, and would otherwise read again after every store.
     for (; y + 4 <= count; y += 4, line += 4 * Width) {
         const std::uint32_t c0 = row[y], c1 = row[y + 1], c2 = row[y + 2], c3 = row[y + 3];
         for (int k = 0; k < Width; ++k)
@@ -36,6 +38,8 @@ void widenFixed(std::uint32_t* line, const std::uint32_t* row, int count)
 }
 
 using WidenFn = void (*)(std::uint32_t*, const std::uint32_t*, int);
+// Widths 0 to 20 have a loop of their own: the 900-pixel map of 45 cells or more has cells of 20
+// pixels or fewer, so only the smallest maps (30 to 44 cells) take the general fill.
 constexpr int kFixedWidths = 21;
 
 template <int... Widths>
@@ -43,6 +47,7 @@ constexpr std::array<WidenFn, sizeof...(Widths)> widenTable(std::integer_sequenc
 {
     return {&widenFixed<Widths>...};
 }
+// The loop of each fixed width, indexed by the width.
 constexpr auto kWidenFixed = widenTable(std::make_integer_sequence<int, kFixedWidths>());
 
 #ifdef TORVANE_WIDE_STORES

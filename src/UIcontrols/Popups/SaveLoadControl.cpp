@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kGameScreen = QStringLiteral("Screens/ScrGame.qml");
-
-} // namespace
-
 SaveLoadControl::SaveLoadControl(QObject* parent) : QObject(parent) {}
 
 int SaveGameRows::rowCount(const QModelIndex& parent) const
@@ -174,7 +168,7 @@ bool SaveLoadControl::load()
     }
     setInfo(QString());
     if (KavoView* view = KavoView::app()) {
-        view->openScreenFile(kGameScreen);
+        view->openScreen(Screen::Game);
         view->HidePopup();
     }
     return true;
