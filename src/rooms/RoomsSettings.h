@@ -54,7 +54,7 @@ struct RoomsSettings
     qint64 acceptPauseMs = 250;
     // Threads that resolve the game rooms' years, one room on one thread at a time; the store
     // is then written on a thread of its own. 0 resolves and writes on the service's thread,
-    // which stays the default until the pool has been through a thread checker: one run of the
-    // service, short of descriptors, met a room's resolver that was not whole.
+    // which stays the default until the pool has been through a thread checker (a room's game
+    // holds objects that belong to the thread that made them).
     int workers = 0;
 };

@@ -36,6 +36,12 @@ bool nextYear(WsUser& ann, WsUser& bob)
 
 TEST(RoomsProcess, OutOfDescriptorsItPausesAcceptingAndServesThePlayersItHas)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime in the service opens files of its own (the process's memory map,
+    // to check a call's dynamic type) and, out of descriptors, reports the call as a fault and
+    // stops the service. The normal build runs this test.
+    GTEST_SKIP() << "a sanitized service cannot run out of descriptors";
+#endif
     QProcess rooms;
     rooms.setProgram(QStringLiteral("prlimit"));
     rooms.setArguments({QStringLiteral("--nofile=64:64"), QStringLiteral(TORVANE_ROOMS_EXE),
