@@ -50,18 +50,8 @@ TEST(RoomsProcess, OutOfDescriptorsItPausesAcceptingAndServesThePlayersItHas)
     rooms.start();
     ASSERT_TRUE(rooms.waitForStarted(WaitMs));
     QByteArray line;
-    (void)QTest::qWaitFor( // the match below says what was read
-        [&] {
-            rooms.waitForReadyRead(50);
-            line += rooms.readAllStandardOutput();
-            return line.contains('\n');
-        },
-        10000);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"))
-            .match(QString::fromUtf8(line));
-    ASSERT_TRUE(m.hasMatch()) << line.toStdString();
-    const quint16 port = quint16(m.captured(1).toUInt());
+    const quint16 port = listeningPort(rooms, line);
+    ASSERT_NE(port, 0) << line.toStdString();
 
     WsUser ann(port, QStringLiteral("ann"));
     WsUser bob(port, QStringLiteral("bob"));

@@ -5,6 +5,8 @@
 
 #include "platform/ws/WebSocketTransport.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWebSocket>
 
@@ -98,5 +100,22 @@ struct WsUser
     std::unique_ptr<RoomConnection> room;
     std::vector<Received> got;
 };
+
+// The port a started torvane-rooms says it listens on, once it has said so; 0 when it says
+// nothing of the kind. `said` keeps what it printed, for the failure's message.
+inline quint16 listeningPort(QProcess& rooms, QByteArray& said)
+{
+    (void)QTest::qWaitFor(
+        [&] {
+            rooms.waitForReadyRead(50);
+            said += rooms.readAllStandardOutput();
+            return said.contains('\n');
+        },
+        10000);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"))
+            .match(QString::fromUtf8(said));
+    return m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+}
 
 } // namespace rooms_test
