@@ -54,7 +54,8 @@ public:
 
 protected:
     // The walks of growth, capture and carving: each passes over the entries of its list that are
-    // known to yield no cell, and goes on from where it last took one.
+    // known to yield no cell, and goes on from where it last took one. Virtual for the tests'
+    // plain reference, which walks every list in full from the steps below.
     virtual bool TryBorderGrow(int c);
     virtual bool TryBorderGrowA(int taker, int victim);
     virtual bool GrowWaterInCountry(int c);

@@ -52,7 +52,8 @@ public:
     std::vector<int> TerrAmount;
 
 protected:
-    // The border list of one id, over a map of cellCount cells.
+    // The border list of one id, over a map of cellCount cells (the tests' reference world makes
+    // lists that search themselves).
     virtual std::unique_ptr<BorderList> makeBorderList(int cellCount) const;
 
 private:
