@@ -2,6 +2,7 @@
 // several sizes and sea shares, and traced maps from a land and sea mask.
 #include "GameLogic/Generator/Creator.h"
 #include "GameLogic/Generator/Rng.h"
+#include "support/PlainCreator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,10 +36,7 @@ void RandomWorldPlainWalks(benchmark::State& state)
     std::uint64_t seed = 1;
     for (auto _ : state) {
         Generator::Rng rng(seed++);
-        auto world = std::make_unique<Generator::World>();
-        world->setPlainLists(true);
-        Generator::Creator creator(std::move(world), rng);
-        creator.setPlainWalks(true);
+        testing_support::PlainCreator creator(rng);
         creator.GenerateRandomWorld(size, 20, water);
         benchmark::DoNotOptimize(creator.wrld());
     }

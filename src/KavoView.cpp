@@ -8,6 +8,7 @@
 
 #include <QJSEngine>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -249,6 +250,20 @@ BaseScreen* KavoView::openScreen(Screen screen, const QVariantMap& properties)
 QQuickItem* KavoView::openPopup(Popup popup, const QVariantMap& properties)
 {
     return openPopupFile(popupFile(popup), properties);
+}
+
+BaseScreen* KavoView::openScreenNamed(int screen, const QVariantMap& properties)
+{
+    if (!QMetaEnum::fromType<Screen>().valueToKey(screen))
+        return nullptr;
+    return openScreen(Screen(screen), properties);
+}
+
+QQuickItem* KavoView::openPopupNamed(int popup, const QVariantMap& properties)
+{
+    if (!QMetaEnum::fromType<Popup>().valueToKey(popup))
+        return nullptr;
+    return openPopup(Popup(popup), properties);
 }
 
 BaseScreen* KavoView::openScreen(QQmlComponent* component)

@@ -63,6 +63,9 @@ public:
     // The same by their row in the screens' table.
     BaseScreen* openScreen(Screen screen, const QVariantMap& properties = {});
     QQuickItem* openPopup(Popup popup, const QVariantMap& properties = {});
+    // The same from QML (ScreenFile.Game); a value outside the table opens nothing.
+    Q_INVOKABLE BaseScreen* openScreenNamed(int screen, const QVariantMap& properties = {});
+    Q_INVOKABLE QQuickItem* openPopupNamed(int popup, const QVariantMap& properties = {});
     // Where the module's files lie (tests point it at their own resources).
     static void setModuleRoot(const QString& qrcRoot);
 

@@ -148,12 +148,188 @@ const std::vector<int>& armyFleetTies()
     return ties;
 }
 
+// A count of units the dismissals can take: none below zero.
+std::int64_t units(int n)
+{
+    return std::int64_t(std::max(n, 0));
+}
+
+// The dismissals of one turn: the country whose balance they bring back to the floor, and the free
+// pools it held before the first of them.
+struct Dismissals
+{
+    Country& country;
+    int floor;
+    Pools start;
+
+    // Whether another unit goes after the pools `p`: the balance with them is still below the
+    // floor (every unit gone from the pools is a citizen again, a ship's whole crew) and some
+    // unit still costs something.
+    bool goOnAfter(const Pools& p) const
+    {
+        const Economy& eco = *country.eco;
+        const int citizens = Num::clamp64(eco.citizens() + (start.scientists - p.scientists) +
+                                          (start.soldiers - p.soldiers) +
+                                          Economy::ShipCrew * (start.ships - p.ships));
+        const int sci = int(p.scientists), army = int(p.soldiers), fleet = int(p.ships);
+        if (country.BalanceWith(citizens, sci, army, fleet) >= floor)
+            return false;
+        return std::int64_t(Country::ScienceExpOf(sci)) + Country::ArmyExpOf(army) +
+                   Country::FleetExpOf(fleet) >
+               0;
+    }
+
+    // Takes the units from the economy's pools that bring them down to `p`.
+    void dismissDownTo(const Pools& p) const
+    {
+        Economy& eco = *country.eco;
+        if (p.scientists < start.scientists)
+            eco.FireScientists(int(start.scientists - p.scientists));
+        if (p.soldiers < start.soldiers)
+            eco.FireSoldiers(int(start.soldiers - p.soldiers));
+        if (p.ships < start.ships)
+            eco.SellShips(int(start.ships - p.ships));
+    }
+};
+
+// Where a run of dismissals stops: the pools then, and whether the balance reached the floor on
+// the way (or the run took all it could without reaching it).
+struct RunEnd
+{
+    Pools pools;
+    bool reached;
+};
+
+// A run of dismissals of one kind, `length` at most, `after(j)` the pools after j of them. The
+// balance only rises along the run, so the dismissal that brings it to the floor is found by
+// halving.
+template <class After>
+RunEnd runOfDismissals(const Dismissals& d, std::int64_t length, After after)
+{
+    const std::int64_t j =
+        Num::firstWhere(0, length, [&](std::int64_t k) { return !d.goOnAfter(after(k)); });
+    return {after(std::min(j, length)), j <= length};
+}
+
+// The highest cost below the 32-bit bound.
+constexpr int kBelowBound = Num::kMax - 1;
+
+// The dismissals while a cost stands at the 32-bit bound, where many counts cost the same:
+// scientists go first, then soldiers and ships together with a scientist each, then whichever of
+// the two is still at the bound.
+RunEnd dismissAtTheBound(const Dismissals& d)
+{
+    const Pools& start = d.start;
+    const std::int64_t sciBelow = kScienceCost.mostWithin(start.scientists, kBelowBound);
+    const RunEnd scientists = runOfDismissals(d, start.scientists - sciBelow, [&](std::int64_t j) {
+        return Pools{start.scientists - j, start.soldiers, start.ships};
+    });
+    if (scientists.reached)
+        return scientists;
+
+    const Pools sciBelowBound = scientists.pools;
+    const std::int64_t armyBelow = kArmyCost.mostWithin(sciBelowBound.soldiers, kBelowBound);
+    const std::int64_t fleetBelow = kFleetCost.mostWithin(sciBelowBound.ships, kBelowBound);
+    Pools oneAtTheBound = sciBelowBound;
+    if (sciBelowBound.soldiers > armyBelow && sciBelowBound.ships > fleetBelow) {
+        const RunEnd together = runOfDismissals(
+            d, std::min(sciBelowBound.soldiers - armyBelow, sciBelowBound.ships - fleetBelow),
+            [&](std::int64_t j) {
+                return Pools{std::max<std::int64_t>(sciBelowBound.scientists - j, 0),
+                             sciBelowBound.soldiers - j, sciBelowBound.ships - j};
+            });
+        if (together.reached)
+            return together;
+        oneAtTheBound = together.pools;
+    }
+
+    const RunEnd soldiers =
+        runOfDismissals(d, oneAtTheBound.soldiers - armyBelow, [&](std::int64_t j) {
+            return Pools{oneAtTheBound.scientists, oneAtTheBound.soldiers - j, oneAtTheBound.ships};
+        });
+    if (soldiers.reached)
+        return soldiers;
+    return runOfDismissals(d, oneAtTheBound.ships - fleetBelow, [&](std::int64_t j) {
+        return Pools{oneAtTheBound.scientists, armyBelow, oneAtTheBound.ships - j};
+    });
+}
+
+// The pools below the bound once every dismissal above a cost level is taken. Below the bound
+// every cost row rises strictly, so a level holds one dismissal of each kind: each kind keeps
+// just the units that cost no more than the level, less the scientists taken by the army-fleet
+// ties above it.
+class PoolsByLevel
+{
+public:
+    explicit PoolsByLevel(const Pools& top) : m_top(top)
+    {
+        const int tieTop =
+            std::min(Country::ArmyExpOf(int(top.soldiers)), Country::FleetExpOf(int(top.ships)));
+        for (auto it = armyFleetTies().rbegin(); it != armyFleetTies().rend(); ++it)
+            if (*it <= tieTop)
+                m_ties.push_back(*it);
+        m_sciAfter.push_back(top.scientists);
+        for (int t : m_ties)
+            m_sciAfter.push_back(
+                std::max<std::int64_t>(kScienceCost.mostWithin(m_sciAfter.back(), t - 1) - 1, 0));
+    }
+
+    Pools at(std::int64_t level) const
+    {
+        std::size_t k = 0;
+        while (k < m_ties.size() && m_ties[k] > level)
+            ++k;
+        return Pools{kScienceCost.mostWithin(m_sciAfter[k], level),
+                     kArmyCost.mostWithin(m_top.soldiers, level),
+                     kFleetCost.mostWithin(m_top.ships, level)};
+    }
+
+private:
+    Pools m_top;
+    // The army-fleet ties the pools reach, highest first.
+    std::vector<int> m_ties;
+    // The scientists left after the first k ties.
+    std::vector<std::int64_t> m_sciAfter;
+};
+
+// One dismissal: a unit of the dearest kind, a scientist on a tie with it, all three when army
+// and fleet tie above science.
+void dismissTheDearest(Pools& p)
+{
+    const int sci = Country::ScienceExpOf(int(p.scientists));
+    const int army = Country::ArmyExpOf(int(p.soldiers));
+    const int fleet = Country::FleetExpOf(int(p.ships));
+    if (sci >= army && sci >= fleet) {
+        --p.scientists;
+    } else if (army > sci && army > fleet) {
+        --p.soldiers;
+    } else if (fleet > sci && fleet > army) {
+        --p.ships;
+    } else {
+        p.scientists = std::max<std::int64_t>(p.scientists - 1, 0);
+        --p.soldiers;
+        --p.ships;
+    }
+}
+
+// The dismissals below the bound, from the pools `top`: the lowest level whose dismissals above
+// it still leave the balance below the floor is found by halving, and the few dismissals on that
+// level are taken one by one.
+Pools dismissBelowTheBound(const Dismissals& d, const Pools& top)
+{
+    const PoolsByLevel levels(top);
+    Pools p = levels.at(
+        Num::firstWhere(0, kBelowBound, [&](std::int64_t l) { return d.goOnAfter(levels.at(l)); }));
+    while (d.goOnAfter(p))
+        dismissTheDearest(p);
+    return p;
+}
+
 } // namespace
 
 void AI::DoFiring()
 {
     Country& c = *m_country;
-    Economy& eco = *c.eco;
     freeScientists(c);
     for (WarlordInfo* w : c.warlords())
         w->FreeUnits();
@@ -165,105 +341,14 @@ void AI::DoFiring()
     // units that cost no more than that level, less the scientists taken by army-fleet ties
     // above it. The balance only rises on the way, so the level where it reaches the floor is
     // found by halving, and the few steps on that level are taken one by one.
-    const int floor = MinBalanceAmount();
-    auto units = [](int n) { return std::int64_t(std::max(n, 0)); };
-    const Pools start{units(eco.scientists()), units(eco.soldiers()), units(eco.ships())};
-    auto goOn = [&](const Pools& p) {
-        const int citizens = Num::clamp64(eco.citizens() + (start.scientists - p.scientists) +
-                                          (start.soldiers - p.soldiers) +
-                                          Economy::ShipCrew * (start.ships - p.ships));
-        const int sci = int(p.scientists), army = int(p.soldiers), fleet = int(p.ships);
-        if (c.BalanceWith(citizens, sci, army, fleet) >= floor)
-            return false;
-        return std::int64_t(Country::ScienceExpOf(sci)) + Country::ArmyExpOf(army) +
-                   Country::FleetExpOf(fleet) >
-               0;
-    };
-    Pools p = start;
-    // Steps of one kind, `length` at most, `at(j)` the pools after j of them: answers whether the
-    // balance reached the floor on the way (p then stands there).
-    auto run = [&](std::int64_t length, auto at) {
-        const std::int64_t j =
-            Num::firstWhere(0, length, [&](std::int64_t k) { return !goOn(at(k)); });
-        p = at(std::min(j, length));
-        return j <= length;
-    };
-    auto finish = [&] {
-        if (p.scientists < start.scientists)
-            eco.FireScientists(int(start.scientists - p.scientists));
-        if (p.soldiers < start.soldiers)
-            eco.FireSoldiers(int(start.soldiers - p.soldiers));
-        if (p.ships < start.ships)
-            eco.SellShips(int(start.ships - p.ships));
-    };
-
-    // At the 32-bit bound many counts cost the same: scientists go first, then soldiers and
-    // ships together with a scientist each, then whichever of the two is still at the bound.
-    const int below = Num::kMax - 1;
-    const Pools q = p;
-    const std::int64_t sciBelow = kScienceCost.mostWithin(q.scientists, below);
-    if (run(q.scientists - sciBelow, [&](std::int64_t j) {
-            return Pools{q.scientists - j, q.soldiers, q.ships};
-        }))
-        return finish();
-    const Pools r = p;
-    const std::int64_t armyBelow = kArmyCost.mostWithin(r.soldiers, below);
-    const std::int64_t fleetBelow = kFleetCost.mostWithin(r.ships, below);
-    if (r.soldiers > armyBelow && r.ships > fleetBelow &&
-        run(std::min(r.soldiers - armyBelow, r.ships - fleetBelow), [&](std::int64_t j) {
-            return Pools{std::max<std::int64_t>(r.scientists - j, 0), r.soldiers - j, r.ships - j};
-        }))
-        return finish();
-    const Pools u = p;
-    if (run(u.soldiers - armyBelow,
-            [&](std::int64_t j) {
-                return Pools{u.scientists, u.soldiers - j, u.ships};
-            }) ||
-        run(u.ships - fleetBelow, [&](std::int64_t j) {
-            return Pools{u.scientists, armyBelow, u.ships - j};
-        }))
-        return finish();
-
-    // Below the bound every cost row rises strictly, so a level holds one step of each kind.
-    const Pools top = p;
-    std::vector<int> ties;
-    const int tieTop =
-        std::min(Country::ArmyExpOf(int(top.soldiers)), Country::FleetExpOf(int(top.ships)));
-    for (auto it = armyFleetTies().rbegin(); it != armyFleetTies().rend(); ++it)
-        if (*it <= tieTop)
-            ties.push_back(*it);
-    // The scientists left after the first k ties (highest first).
-    std::vector<std::int64_t> sciAfter{top.scientists};
-    for (int t : ties)
-        sciAfter.push_back(
-            std::max<std::int64_t>(kScienceCost.mostWithin(sciAfter.back(), t - 1) - 1, 0));
-    auto atLevel = [&](std::int64_t level) {
-        std::size_t k = 0;
-        while (k < ties.size() && ties[k] > level)
-            ++k;
-        return Pools{kScienceCost.mostWithin(sciAfter[k], level),
-                     kArmyCost.mostWithin(top.soldiers, level),
-                     kFleetCost.mostWithin(top.ships, level)};
-    };
-    // The lowest level whose steps above it still leave the balance below the floor.
-    p = atLevel(Num::firstWhere(0, below, [&](std::int64_t l) { return goOn(atLevel(l)); }));
-    while (goOn(p)) {
-        const int sci = Country::ScienceExpOf(int(p.scientists));
-        const int army = Country::ArmyExpOf(int(p.soldiers));
-        const int fleet = Country::FleetExpOf(int(p.ships));
-        if (sci >= army && sci >= fleet) {
-            --p.scientists;
-        } else if (army > sci && army > fleet) {
-            --p.soldiers;
-        } else if (fleet > sci && fleet > army) {
-            --p.ships;
-        } else {
-            p.scientists = std::max<std::int64_t>(p.scientists - 1, 0);
-            --p.soldiers;
-            --p.ships;
-        }
-    }
-    finish();
+    const Economy& eco = *c.eco;
+    const Dismissals dismissals{
+        c,
+        MinBalanceAmount(),
+        {units(eco.scientists()), units(eco.soldiers()), units(eco.ships())}};
+    const RunEnd atTheBound = dismissAtTheBound(dismissals);
+    dismissals.dismissDownTo(
+        atTheBound.reached ? atTheBound.pools : dismissBelowTheBound(dismissals, atTheBound.pools));
 }
 
 void AI::BuyTorvane()

@@ -19,7 +19,7 @@ ScrStatsBase {
 
     function openChooser() {
         if (KavoGlobal.app)
-            KavoGlobal.app.openPopupFile("UIcontrols/Popups/PopupChangeStat.qml")
+            KavoGlobal.app.openPopupNamed(ScreenFile.ChangeStat)
     }
 
     ScreenSkin {

@@ -2,6 +2,7 @@
 // of the drawings and more, rows of every length around the stores' sizes, and lines that do not
 // start on a store's boundary. The guards past each line's end must stay untouched.
 #include "GameLogic/Draw/PixelLines.h"
+#include "GameLogic/Draw/PixelLinesPlain.h"
 
 #include <gtest/gtest.h>
 

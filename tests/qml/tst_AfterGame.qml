@@ -208,7 +208,7 @@ Item {
         }
 
         function test_gameOverWithNoGameIsADefeatThatLeavesToTheReplay() {
-            var screen = kavo.openScreenFile("Screens/ScrGameOver.qml")
+            var screen = kavo.openScreenNamed(ScreenFile.GameOver)
             verify(screen)
             tryCompare(screen, "settled", true)
             compare(screen.state, "defeat")
@@ -234,7 +234,7 @@ Item {
         }
 
         function test_chartWithoutStatisticsShowsNoChart() {
-            verify(kavo.openScreenFile("Screens/ScrStats.qml"))
+            verify(kavo.openScreenNamed(ScreenFile.Stats))
             verify(!find("ScrStats").hasChart)
             verify(find("noStats").visible)
             verify(!find("DataImg").visible)
@@ -245,8 +245,8 @@ Item {
         }
 
         function test_statChooserListsFifteen() {
-            kavo.openScreenFile("Screens/ScrStats.qml")
-            var popup = kavo.openPopupFile("UIcontrols/Popups/PopupChangeStat.qml")
+            kavo.openScreenNamed(ScreenFile.Stats)
+            var popup = kavo.openPopupNamed(ScreenFile.ChangeStat)
             verify(popup)
             var list = find("statEntries")
             compare(list.count, 15)

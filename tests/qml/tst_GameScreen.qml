@@ -67,7 +67,7 @@ Item {
         function init() {
             LangChoice.select("en_US")
             setSize(360, 640)
-            screen = kavo.openScreenFile("Screens/ScrGame.qml")
+            screen = kavo.openScreenNamed(ScreenFile.Game)
             verify(screen)
             waitForRendering(top)
         }

@@ -38,7 +38,7 @@ Item {
         function init() {
             LangChoice.select("en_US")
             setSize(360, 640)
-            hall = kavo.openScreenFile("Screens/ScrOnlineHall.qml")
+            hall = kavo.openScreenNamed(ScreenFile.OnlineHall)
             verify(hall)
             hall.state = "normal"
             waitForRendering(top)

@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<T> make(const char* type)
     {
         QQmlComponent c(engine.get());
-        c.setData(QByteArray("import Torvane\n") + type + " {}", QUrl("qrc:/test/Screen.qml"));
+        c.setData(QByteArray("import Torvane\n") + type + " {}", QUrl("qrc:/test/Made.qml"));
         std::unique_ptr<QObject> obj(c.create());
         EXPECT_TRUE(obj) << c.errorString().toStdString();
         return std::unique_ptr<T>(qobject_cast<T*>(obj.release()));

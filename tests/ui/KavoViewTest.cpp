@@ -265,7 +265,7 @@ TEST_F(KavoViewTest, MenuEntriesAreAvailableExactlyWhenTheirScreensAre)
     // New game leads to map creation, online play to the lobby.
     EXPECT_TRUE(ScrMainMenu::entryAvailable(ScrMainMenu::NewGame));
     EXPECT_TRUE(ScrMainMenu::entryAvailable(ScrMainMenu::Online));
-    EXPECT_EQ(ScrMainMenu::entryFile(ScrMainMenu::Online), "Screens/ScrOnlineHall.qml");
+    EXPECT_EQ(ScrMainMenu::entryFile(ScrMainMenu::Online), screenFile(Screen::OnlineHall));
 }
 
 // A row of the screens' table that names a file the module lacks would open nothing where the
@@ -278,6 +278,22 @@ TEST_F(KavoViewTest, EveryScreenAndPopupInTheTableIsInTheModule)
     for (int p = int(Popup::SaveLoad); p <= int(Popup::ChangeStat); ++p)
         EXPECT_TRUE(KavoView::moduleFileExists(popupFile(Popup(p))))
             << qPrintable(popupFile(Popup(p)));
+}
+
+// QML names a screen or popup by its row; a value outside the table opens nothing and leaves the
+// screen and the popups as they were.
+TEST_F(KavoViewTest, ScreensAndPopupsNamedOutsideTheTableOpenNothing)
+{
+    BaseScreen* before = view->curScreen();
+    for (int bad : {-1, int(Screen::Authors) + 1, 1000})
+        EXPECT_EQ(view->openScreenNamed(bad), nullptr) << bad;
+    for (int bad : {-1, int(Popup::ChangeStat) + 1})
+        EXPECT_EQ(view->openPopupNamed(bad), nullptr) << bad;
+    EXPECT_EQ(view->curScreen(), before);
+    EXPECT_EQ(view->popupCount(), 0);
+    BaseScreen* rules = view->openScreenNamed(int(Screen::Rules));
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(view->curScreen(), rules);
 }
 
 class FakeAds : public Ads

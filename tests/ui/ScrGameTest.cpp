@@ -58,17 +58,17 @@ KavoView {
 // Where the game screen leads. The game-over stand-in, like the real one, reads the game that
 // has just ended; each one made leaves a message popup, so the test can count them.
 const std::map<QString, QByteArray> kStandIns = {
-    {"Screens/ScrGameOver.qml", R"(import QtQuick
+    {screenFile(Screen::GameOver), R"(import QtQuick
 import Torvane
 BaseScreen {
     objectName: "gameOver"
     property int winner: KavoGlobal.game ? KavoGlobal.game.winner : -1
     Component.onCompleted: KavoGlobal.ShowMessage("game over " + winner)
 })"},
-    {"Screens/ScrHistory.qml", R"(import QtQuick
+    {screenFile(Screen::History), R"(import QtQuick
 import Torvane
 BaseScreen { objectName: "history" })"},
-    {"UIcontrols/Popups/PopupSaveLoad.qml", R"(import QtQuick
+    {popupFile(Popup::SaveLoad), R"(import QtQuick
 Item { objectName: "saveLoad"; states: [State { name: "save" }, State { name: "load" }] })"},
 };
 

@@ -1,4 +1,5 @@
 #include "GameLogic/Draw/PixelLines.h"
+#include "GameLogic/Draw/PixelLinesPlain.h"
 
 #include <algorithm>
 #include <array>

@@ -3,18 +3,13 @@
 #include <cstdint>
 
 // Writing a picture's pixel lines, the bulk of a map drawing's stores. Where the processor has
-// 32-byte stores they are used, chosen once when the program first draws; the plain forms give
-// the same pixels everywhere.
+// 32-byte stores they are used, chosen once when the program first draws; the plain forms
+// (PixelLinesPlain.h) give the same pixels everywhere.
 namespace PixelLines {
 
 // One row of cells into one pixel line, each cell `width` pixels wide (width >= 1).
 void widen(std::uint32_t* line, const std::uint32_t* row, int count, int width);
 // `pixels` pixels from one line to another; the two do not overlap.
 void copy(std::uint32_t* to, const std::uint32_t* from, std::size_t pixels);
-
-// The forms without wide stores, and whether the wide ones are in use: for comparing the two.
-void widenPlain(std::uint32_t* line, const std::uint32_t* row, int count, int width);
-void copyPlain(std::uint32_t* to, const std::uint32_t* from, std::size_t pixels);
-bool wideStores();
 
 } // namespace PixelLines

@@ -197,26 +197,36 @@ bool Creator::TryBorderGrow(int c)
     // The entries in front of the last claim are all enclosed, and a claim changes the list only
     // where it was made and at the end: the walk goes on from there.
     std::size_t& from = m_growFrom[std::size_t(c)];
-    for (std::size_t i = m_plainWalks ? 0 : from; i < length; ++i) {
+    for (std::size_t i = from; i < length; ++i) {
         const int cell = list.at(i);
-        if (!m_plainWalks && m_enclosed[std::size_t(cell)])
+        if (m_enclosed[std::size_t(cell)])
             continue;
-        const QPoint p = w.pointAt(cell);
-        for (int k = 0; k < 4; ++k) {
-            const int nx = p.x() + kStepDx[k], ny = p.y() + kStepDy[k];
-            if (!w.inside(nx, ny) || w.GetPoint(nx, ny).CurOwner != 0)
-                continue;
-            w.GetPoint(nx, ny).CurOwner = c;
-            list.add(w.indexOf(nx, ny));
-            if (!w.IsBorderPoint(c, nx, ny))
-                list.removeAt(list.size() - 1);
-            if (!w.IsBorderPoint(c, p.x(), p.y()))
-                list.removeAt(i);
-            --w.TerrAmount[0];
+        if (claimBeside(c, i)) {
             from = i;
             return true;
         }
         m_enclosed[std::size_t(cell)] = 1;
+    }
+    return false;
+}
+
+bool Creator::claimBeside(int c, std::size_t i)
+{
+    World& w = *m_world;
+    BorderList& list = w.border(c);
+    const QPoint p = w.pointAt(list.at(i));
+    for (int k = 0; k < 4; ++k) {
+        const int nx = p.x() + kStepDx[k], ny = p.y() + kStepDy[k];
+        if (!w.inside(nx, ny) || w.GetPoint(nx, ny).CurOwner != 0)
+            continue;
+        w.GetPoint(nx, ny).CurOwner = c;
+        list.add(w.indexOf(nx, ny));
+        if (!w.IsBorderPoint(c, nx, ny))
+            list.removeAt(list.size() - 1);
+        if (!w.IsBorderPoint(c, p.x(), p.y()))
+            list.removeAt(i);
+        --w.TerrAmount[0];
+        return true;
     }
     return false;
 }
@@ -286,31 +296,39 @@ bool Creator::GrowCountry(int taker, int victim)
 
 bool Creator::TryBorderGrowA(int taker, int victim)
 {
-    World& w = *m_world;
-    BorderList& list = w.border(taker);
+    BorderList& list = m_world->border(taker);
     // While one country takes from one other, the entries in front of the last capture have no
     // cell of the victim beside them (the victim only loses cells), and a capture changes the list
     // only where it was made and at the end: the next capture is looked for from there.
     std::size_t from = 0;
-    if (!m_plainWalks && m_growAPair == std::pair{taker, victim})
+    if (m_growAPair == std::pair{taker, victim})
         from = m_growAFrom;
     m_growAPair = {-1, -1};
     for (std::size_t i = from; i < list.size(); ++i) {
-        const QPoint p = w.pointAt(list.at(i));
-        for (int k = 0; k < 4; ++k) {
-            const int nx = p.x() + kStepDx[k], ny = p.y() + kStepDy[k];
-            if (!w.inside(nx, ny) || w.GetPoint(nx, ny).CurOwner != victim)
-                continue;
-            CatchPoint(taker, victim, w.indexOf(nx, ny));
-            CheckBorderPoint(taker, i);
-            if (!w.GetPoint(nx, ny).isSeaPoint) {
-                ++w.TerrAmount[std::size_t(taker)];
-                --w.TerrAmount[std::size_t(victim)];
-            }
+        if (captureBeside(taker, victim, i)) {
             m_growAPair = {taker, victim};
             m_growAFrom = i;
             return true;
         }
+    }
+    return false;
+}
+
+bool Creator::captureBeside(int taker, int victim, std::size_t i)
+{
+    World& w = *m_world;
+    const QPoint p = w.pointAt(w.border(taker).at(i));
+    for (int k = 0; k < 4; ++k) {
+        const int nx = p.x() + kStepDx[k], ny = p.y() + kStepDy[k];
+        if (!w.inside(nx, ny) || w.GetPoint(nx, ny).CurOwner != victim)
+            continue;
+        CatchPoint(taker, victim, w.indexOf(nx, ny));
+        CheckBorderPoint(taker, i);
+        if (!w.GetPoint(nx, ny).isSeaPoint) {
+            ++w.TerrAmount[std::size_t(taker)];
+            --w.TerrAmount[std::size_t(victim)];
+        }
+        return true;
     }
     return false;
 }
@@ -393,33 +411,32 @@ bool Creator::GrowWaterInCountry(int c)
     std::uint64_t unused = 0;
     for (std::size_t i = 0; i < water.size(); ++i) {
         const int cell = water.at(i);
-        if (!m_plainWalks) {
-            if (m_dryFor[std::size_t(cell)] == c) {
-                // The entries after a dry one that were found dry with it are passed over at once.
-                std::size_t end = i + dryRun(cell);
-                while (end < water.size() && m_dryFor[std::size_t(water.at(end))] == c)
-                    end += dryRun(water.at(end));
-                m_dryRun[std::size_t(cell)] = int(end - i);
-                unused += end - i;
-                i = end - 1;
-                continue;
-            }
-            m_rng.skip(unused);
-            unused = 0;
-        }
-        int target = -1;
-        if (!TryWaterGrow(c, i, borderLength, target)) {
-            if (target == -2) {
-                m_dryFor[std::size_t(cell)] = c;
-                m_dryRun[std::size_t(cell)] = 1;
-                m_dryRunList[std::size_t(cell)] = m_waterList;
-                ++unused;
-            }
+        if (m_dryFor[std::size_t(cell)] == c) {
+            // The entries after a dry one that were found dry with it are passed over at once.
+            std::size_t end = i + dryRun(cell);
+            while (end < water.size() && m_dryFor[std::size_t(water.at(end))] == c)
+                end += dryRun(water.at(end));
+            m_dryRun[std::size_t(cell)] = int(end - i);
+            unused += end - i;
+            i = end - 1;
             continue;
         }
-        CatchPoint(0, c, target);
-        CheckBorderPoint(0, i);
-        --w.TerrAmount[std::size_t(c)];
+        m_rng.skip(unused);
+        unused = 0;
+        const WaterReach reach = waterReach(c, i);
+        if (reach.jump < 0 && reach.step < 0) {
+            // Nothing of the country within reach: no number is drawn now (it is passed over with
+            // the others), and the entry stays dry for this country.
+            m_dryFor[std::size_t(cell)] = c;
+            m_dryRun[std::size_t(cell)] = 1;
+            m_dryRunList[std::size_t(cell)] = m_waterList;
+            ++unused;
+            continue;
+        }
+        const int target = carveTarget(i, borderLength, reach);
+        if (target < 0)
+            continue;
+        carve(c, i, target);
         return true;
     }
     m_rng.skip(unused);
@@ -431,41 +448,45 @@ int Creator::dryRun(int cell) const
     return m_dryRunList[std::size_t(cell)] == m_waterList ? m_dryRun[std::size_t(cell)] : 1;
 }
 
-// One entry of the water list: with chance p a jump of two cells, else (or when no jump lands on
-// the country) a step to a side. target is the cell to carve; -2 when the entry has no cell of
-// the country within reach, and then no number is drawn (the caller accounts for it).
-bool Creator::TryWaterGrow(int c, std::size_t i, double borderLength, int& target)
+Creator::WaterReach Creator::waterReach(int c, std::size_t i) const
 {
-    World& w = *m_world;
+    const World& w = *m_world;
     const QPoint at = w.pointAt(w.border(0).at(i));
     const int x = at.x(), y = at.y();
     const auto owned = [&w, c](int nx, int ny) {
         return w.inside(nx, ny) && w.GetPoint(nx, ny).CurOwner == c;
     };
-    int jump = -1, step = -1;
-    for (int k = 0; k < 4 && jump < 0; ++k)
+    WaterReach reach;
+    for (int k = 0; k < 4 && reach.jump < 0; ++k)
         if (owned(x + kJumpDx[k], y + kJumpDy[k]))
-            jump = w.indexOf(x + kJumpDx[k], y + kJumpDy[k]);
-    for (int k = 0; k < 4 && step < 0; ++k)
+            reach.jump = w.indexOf(x + kJumpDx[k], y + kJumpDy[k]);
+    for (int k = 0; k < 4 && reach.step < 0; ++k)
         if (owned(x + kStepDx[k], y + kStepDy[k]))
-            step = w.indexOf(x + kStepDx[k], y + kStepDy[k]);
-    if (!m_plainWalks && jump < 0 && step < 0) {
-        target = -2;
-        return false;
-    }
+            reach.step = w.indexOf(x + kStepDx[k], y + kStepDy[k]);
+    return reach;
+}
+
+// One entry of the water list draws its number: with chance p a jump of two cells, else (or when
+// no jump lands on the country) a step to a side.
+int Creator::carveTarget(std::size_t i, double borderLength, const WaterReach& reach)
+{
     const double r = m_rng.next();
-    if (jump >= 0 || m_plainWalks) {
+    if (reach.jump >= 0) {
         // The jump chance sweeps up and down four times along a list as long as the border.
         const double p = borderLength > 0
                              ? (1 - std::cos(8 * std::numbers::pi * double(i) / borderLength)) / 2
                              : 0.0;
-        if (r < p && jump >= 0) {
-            target = jump;
-            return true;
-        }
+        if (r < p)
+            return reach.jump;
     }
-    target = step;
-    return step >= 0;
+    return reach.step;
+}
+
+void Creator::carve(int c, std::size_t i, int target)
+{
+    CatchPoint(0, c, target);
+    CheckBorderPoint(0, i);
+    --m_world->TerrAmount[std::size_t(c)];
 }
 
 } // namespace Generator

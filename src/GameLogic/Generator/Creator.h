@@ -33,6 +33,7 @@ public:
 
     // The generator draws from rng; a set cancel flag stops it between steps.
     Creator(std::unique_ptr<World> world, Rng& rng, const std::atomic<bool>* cancel = nullptr);
+    virtual ~Creator() = default;
 
     void GenerateRandomWorld(int Size, int CountriesNum, double WaterPerc);
     // RealData: Size x Size pixels of four bytes (alpha, red, green, blue), rows from the top;
@@ -48,12 +49,31 @@ public:
     const std::vector<int>& startCells() const { return m_startCells; }
     const std::vector<int>& balancedAmounts() const { return m_balancedAmounts; }
 
-    // Growth and carving walk their lists in full at every step, with no record of the entries
-    // that can no longer yield a cell: the plain reference the faster walks are checked against.
-    void setPlainWalks(bool plain) { m_plainWalks = plain; }
-
     // Draws a start cell this many times before taking the next free cell in index order.
     static constexpr int kMaxStartDraws = 10000;
+
+protected:
+    // The walks of growth, capture and carving: each passes over the entries of its list that are
+    // known to yield no cell, and goes on from where it last took one. Virtual for the tests'
+    // plain reference, which walks every list in full from the steps below.
+    virtual bool TryBorderGrow(int c);
+    virtual bool TryBorderGrowA(int taker, int victim);
+    virtual bool GrowWaterInCountry(int c);
+
+    // The steps of the walks at one entry of a list. Growth: an unowned side neighbour of entry i
+    // of c's list is claimed. Capture: a side neighbour of entry i of the taker's list owned by
+    // the victim is taken.
+    bool claimBeside(int c, std::size_t i);
+    bool captureBeside(int taker, int victim, std::size_t i);
+    // Carving: the cells of country c a jump and a step away from entry i of the water list (-1
+    // where there is none); the cell to carve, drawn from them (-1 for none); and its carving.
+    struct WaterReach
+    {
+        int jump = -1, step = -1;
+    };
+    WaterReach waterReach(int c, std::size_t i) const;
+    int carveTarget(std::size_t i, double borderLength, const WaterReach& reach);
+    void carve(int c, std::size_t i, int target);
 
 private:
     friend struct CreatorTestAccess;
@@ -62,13 +82,9 @@ private:
     bool GenerateMap();
     bool GenerateStartPoints();
     bool GrowCountries();
-    bool TryBorderGrow(int c);
     bool BalanceTerritory();
     bool GrowCountry(int taker, int victim);
-    bool TryBorderGrowA(int taker, int victim);
     bool GenerateWater();
-    bool GrowWaterInCountry(int c);
-    bool TryWaterGrow(int c, std::size_t i, double borderLength, int& target);
     void CatchPoint(int taker, int victim, int cell);
     void CheckBorderPoint(int id, std::size_t pos);
     void CheckForBorder(int victim, int cell);
@@ -81,7 +97,6 @@ private:
     Rng& m_rng;
     const std::atomic<bool>* m_cancel;
     Outcome m_outcome = Outcome::None;
-    bool m_plainWalks = false;
     // Growth: cells that have no unowned side neighbour left (they never get one again).
     std::vector<char> m_enclosed;
     // Growth: where the walk of each country's list goes on.

@@ -20,11 +20,16 @@ void World::CreateEmptyWorldWithCountries(int size, int countriesNum)
     Borders.clear();
     m_countries.clear();
     for (int id = 0; id <= m_countriesNum; ++id) {
-        Borders.push_back(std::make_unique<BorderList>(cells, !m_plainLists));
+        Borders.push_back(makeBorderList(cells));
         m_countries.emplace_back(id, Borders.back().get());
     }
     TerrAmount.assign(std::size_t(m_countriesNum) + 1, 0);
     TerrAmount[0] = cells;
+}
+
+std::unique_ptr<BorderList> World::makeBorderList(int cellCount) const
+{
+    return std::make_unique<BorderList>(cellCount);
 }
 
 bool World::IsBorderPoint(int id, int x, int y) const

@@ -19,6 +19,7 @@ public:
     World() = default;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+    virtual ~World() = default;
 
     void CreateEmptyWorld(int size);
     void CreateEmptyWorldWithCountries(int size, int countriesNum);
@@ -36,6 +37,7 @@ public:
     const std::vector<Country>& Countries() const { return m_countries; }
     Country& country(int id) { return m_countries[std::size_t(id)]; }
     BorderList& border(int id) { return *Borders[std::size_t(id)]; }
+    const BorderList& border(int id) const { return *Borders[std::size_t(id)]; }
 
     // Whether some inside side neighbour of (x, y) is owned by another than id (nobody counts as
     // another). The cell's own owner is not looked at.
@@ -45,18 +47,19 @@ public:
     // for land, 'a' + owner for sea) and its length. No world gives the empty text.
     static QString EncodeMap(const World* world);
 
-    // Lists made without their membership table (the plain reference, for tests).
-    void setPlainLists(bool plain) { m_plainLists = plain; }
-
     std::vector<PointState> _matrix;
     std::vector<std::unique_ptr<BorderList>> Borders;
     std::vector<int> TerrAmount;
+
+protected:
+    // The border list of one id, over a map of cellCount cells (the tests' reference world makes
+    // lists that search themselves).
+    virtual std::unique_ptr<BorderList> makeBorderList(int cellCount) const;
 
 private:
     std::vector<Country> m_countries;
     int m_size = 0;
     int m_countriesNum = 0;
-    bool m_plainLists = false;
 };
 
 } // namespace Generator

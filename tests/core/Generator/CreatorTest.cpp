@@ -2,6 +2,7 @@
 #include "GameLogic/Generator/Rng.h"
 
 #include "Generator/MapText.h"
+#include "support/PlainCreator.h"
 
 #include <gtest/gtest.h>
 
@@ -66,19 +67,19 @@ struct Generated
     std::vector<int> final;
 };
 
-// A world whose lists search themselves from the front when plain is set.
-std::unique_ptr<World> plainWorld(bool plain)
+// The generator of a run: the fast one, or with plain set the plain walks over plain lists.
+std::unique_ptr<Creator> creatorOf(Rng& rng, bool plain)
 {
-    auto w = std::make_unique<World>();
-    w->setPlainLists(plain);
-    return w;
+    if (plain)
+        return std::make_unique<testing_support::PlainCreator>(rng);
+    return std::make_unique<Creator>(std::make_unique<World>(), rng);
 }
 
 Generated randomWorld(int size, int n, double water, std::uint64_t seed, bool plain = false)
 {
     Rng rng(seed);
-    Creator creator(plainWorld(plain), rng);
-    creator.setPlainWalks(plain);
+    const std::unique_ptr<Creator> made = creatorOf(rng, plain);
+    Creator& creator = *made;
     creator.GenerateRandomWorld(size, n, water);
     return {creator.outcome(),
             World::EncodeMap(creator.wrld()),
@@ -102,8 +103,8 @@ Generated tracedWorld(int size, int n, const QByteArray& mask, std::uint64_t see
                       bool plain = false)
 {
     Rng rng(seed);
-    Creator creator(plainWorld(plain), rng);
-    creator.setPlainWalks(plain);
+    const std::unique_ptr<Creator> made = creatorOf(rng, plain);
+    Creator& creator = *made;
     creator.GenerateRealWorld(size, n, mask);
     return {creator.outcome(),
             World::EncodeMap(creator.wrld()),

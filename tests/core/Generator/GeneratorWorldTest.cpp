@@ -1,4 +1,5 @@
 #include "GameLogic/Generator/World.h"
+#include "support/PlainWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,9 @@ TEST(GeneratorWorld, NeighbourListsStartWithTheCountryAndSplitLandFromSea)
 
 TEST(GeneratorBorderList, PlainAndIndexedListsAgree)
 {
-    Generator::BorderList indexed(10), plain(10, false);
+    Generator::BorderList indexed(10);
+    testing_support::PlainWorld::List searched(10);
+    Generator::BorderList& plain = searched;
     for (auto* list : {&indexed, &plain}) {
         for (int cell : {4, 7, 4, 1, 9, 7})
             list->add(cell);
