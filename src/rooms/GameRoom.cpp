@@ -6,6 +6,7 @@
 #include "rooms/RoomLog.h"
 #include "rooms/RoomsSettings.h"
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <utility>
 
@@ -26,6 +27,15 @@ int intOf(const QVariantMap& table, QLatin1String key)
     bool ok = false;
     const int n = v.typeId() == QMetaType::QString ? v.toString().toInt(&ok) : 0;
     return ok ? n : 0;
+}
+
+// The game as its resolver keeps it, written out by the thread that holds the game, so that the
+// network thread and the store's writer never spend their time on it; empty for a game with
+// nothing worth keeping.
+QByteArray compactState(TurnResolver& resolver)
+{
+    const QJsonObject game = resolver.state();
+    return game.isEmpty() ? QByteArray() : QJsonDocument(game).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -356,7 +366,7 @@ void GameRoom::setMap(const Member& from, const QVariantList& values)
                   qPrintable(from.userId), bad);
         return;
     }
-    m_map = Map{bytes, countries, size};
+    m_map = Map{bytes, countries, size, QString::fromLatin1(bytes.toBase64())};
     setRoomData(RoomKeys::Countries, countries);
     setRoomData(RoomKeys::Size, size);
     // Never back to the creator, who has the map.
@@ -380,11 +390,11 @@ void GameRoom::start()
     qCInfo(lcRooms, "game %s: started with %d players", qPrintable(m_id), int(players.size()));
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto out = std::make_shared<std::pair<TurnResolver::Year, QJsonObject>>();
+    const auto out = std::make_shared<std::pair<TurnResolver::Year, QByteArray>>();
     m_host.offload(
         [resolver, out, map = *m_map, players] {
             out->first = resolver->begin(map.bytes, map.countries, map.size, players);
-            out->second = resolver->state();
+            out->second = compactState(*resolver);
         },
         guarded([this, out] { handOn(out->first, out->second); }));
 }
@@ -433,12 +443,12 @@ void GameRoom::keepDones()
     // Kept before anyone hears of it: his year's moves survive a restart.
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto game = std::make_shared<QJsonObject>();
+    const auto game = std::make_shared<QByteArray>();
     // The room goes on once its state is taken; only the word of the "done"s waits for the
     // disk, and the writes keep their order, so it still comes before the year's turns.
-    m_host.offload([resolver, game] { *game = resolver->state(); }, guarded([this, game] {
+    m_host.offload([resolver, game] { *game = compactState(*resolver); }, guarded([this, game] {
                        const QStringList done = std::exchange(m_pldone, {});
-                       m_host.gameAdvanced(m_id, stateWith(*game), guarded([this, done] {
+                       m_host.gameAdvanced(m_id, stateWith(*game), m_year, guarded([this, done] {
                                                for (const QString& user : done)
                                                    toAll(QStringLiteral("pldone"), {user});
                                            }));
@@ -472,22 +482,24 @@ void GameRoom::nextTurn(const char* why)
     qCInfo(lcRooms, "game %s: year %d resolved, %s", qPrintable(m_id), m_year, why);
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto out = std::make_shared<std::pair<TurnResolver::Year, QJsonObject>>();
+    const auto out = std::make_shared<std::pair<TurnResolver::Year, QByteArray>>();
     m_host.offload(
         [resolver, out] {
             out->first = resolver->resolveYear();
-            out->second = resolver->state();
+            out->second = compactState(*resolver);
         },
         guarded([this, out] { handOn(out->first, out->second); }));
 }
 
-QJsonObject GameRoom::state() const
+QByteArray GameRoom::state() const
 {
-    return stateWith(m_resolver->state());
+    return stateWith(compactState(*m_resolver));
 }
 
-QJsonObject GameRoom::stateWith(const QJsonObject& game) const
+QByteArray GameRoom::stateWith(const QByteArray& game) const
 {
+    if (game.isEmpty())
+        return {};
     QJsonArray seats;
     for (const Seat& s : m_seats)
         if (s.country)
@@ -500,17 +512,22 @@ QJsonObject GameRoom::stateWith(const QJsonObject& game) const
     if (const auto room = m_host.directory().room(m_id))
         entry = QJsonObject{{"visible", room->visible},
                             {"data", QJsonObject::fromVariantMap(room->data)}};
-    return QJsonObject{
-        {"id", m_id},
-        {"creator", m_creator},
-        {"year", m_year},
-        {"map", QJsonObject{{"bytes", QString::fromLatin1(m_map ? m_map->bytes.toBase64() : "")},
-                            {"countries", m_map ? m_map->countries : 0},
-                            {"size", m_map ? m_map->size : 0}}},
-        {"seats", seats},
-        {"entry", entry},
-        {"game", game},
-    };
+    QByteArray room =
+        QJsonDocument(QJsonObject{
+                          {"id", m_id},
+                          {"creator", m_creator},
+                          {"year", m_year},
+                          {"map", QJsonObject{{"bytes", m_map ? m_map->base64 : ""},
+                                              {"countries", m_map ? m_map->countries : 0},
+                                              {"size", m_map ? m_map->size : 0}}},
+                          {"seats", seats},
+                          {"entry", entry},
+                      })
+            .toJson(QJsonDocument::Compact);
+    // The game's text, which its worker wrote, goes in as it stands: the room's own part is the
+    // little that only this thread may read.
+    room.chop(1);
+    return room + ",\"game\":" + game + '}';
 }
 
 std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o,
@@ -528,7 +545,7 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
         return nullptr;
     auto room = std::make_unique<GameRoom>(host, id, o.value(QLatin1String("creator")).toString(),
                                            std::move(resolver));
-    room->m_map = Map{bytes, countries, size};
+    room->m_map = Map{bytes, countries, size, QString::fromLatin1(bytes.toBase64())};
     room->m_started = true;
     room->m_year = o.value(QLatin1String("year")).toInt();
     for (const QJsonValue& v : o.value(QLatin1String("seats")).toArray()) {
@@ -557,7 +574,7 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
     return room;
 }
 
-void GameRoom::handOn(const TurnResolver::Year& year, const QJsonObject& game)
+void GameRoom::handOn(const TurnResolver::Year& year, const QByteArray& game)
 {
     m_year = year.year;
     setRoomData(QStringLiteral("year"), m_year);
@@ -607,7 +624,7 @@ void GameRoom::handOn(const TurnResolver::Year& year, const QJsonObject& game)
         m_host.gameOver(m_id, guarded(tell));
         return;
     }
-    m_host.gameAdvanced(m_id, stateWith(game), guarded(tell));
+    m_host.gameAdvanced(m_id, stateWith(game), m_year, guarded(tell));
 }
 
 void GameRoom::toAll(const QString& type, const QVariantList& values, int exceptMember)

@@ -42,8 +42,9 @@ public:
 
     // A started game's room as it stands (its players all away once taken up again, those who had
     // ended their year still done), and a room taken up from it by a restarted service; null when
-    // the state does not read or its game does not load.
-    QJsonObject state() const;
+    // the state does not read or its game does not load. The state is compact JSON text, empty
+    // when the resolver keeps nothing worth writing.
+    QByteArray state() const;
     static std::unique_ptr<GameRoom> restore(RoomHost& host, const QJsonObject& state,
                                              std::unique_ptr<TurnResolver> resolver);
 
@@ -67,6 +68,7 @@ private:
         QByteArray bytes;
         int countries = 0;
         int size = 0;
+        QString base64; // as the state writes it, made once
     };
 
     using Message = RoomMessages::Message<RoomMessage>;
@@ -95,8 +97,9 @@ private:
     void maybeNextTurn();
     bool yearComplete() const;
     void nextTurn(const char* why);
-    void handOn(const TurnResolver::Year& year, const QJsonObject& game);
-    QJsonObject stateWith(const QJsonObject& game) const;
+    void handOn(const TurnResolver::Year& year, const QByteArray& game);
+    // The room's state around its game's, both compact JSON text; empty when the game is.
+    QByteArray stateWith(const QByteArray& game) const;
     // Keeps the "done"s that came since the last save, then tells everyone of them; the last
     // one of a year goes out with the year instead.
     void keepDones();

@@ -63,12 +63,14 @@ public:
     }
     // A game room's state is worth keeping (a year resolved, a player done): then runs once the
     // state is durable, or once the store refused it. A game that is over is forgotten, then
-    // runs once that is written.
-    virtual void gameAdvanced(const QString& roomId, const QJsonObject& state,
+    // runs once that is written. The state is compact JSON text, empty for a game with nothing
+    // worth keeping.
+    virtual void gameAdvanced(const QString& roomId, const QByteArray& state, int year,
                               std::function<void()> then)
     {
         (void)roomId;
         (void)state;
+        (void)year;
         then();
     }
     // A busy room has handled what waited for it (members may have come or gone).

@@ -158,11 +158,8 @@ void RoomService::writeWaiting()
         return;
     m_removalsOwed = false;
     auto saves = std::make_shared<std::vector<StoredRoom>>();
-    auto states = std::make_shared<std::vector<QJsonObject>>();
-    for (auto& [id, w] : m_toWrite) {
-        saves->push_back({id, {}, w.year});
-        states->push_back(std::move(w.state));
-    }
+    for (auto& [id, w] : m_toWrite)
+        saves->push_back({id, std::move(w.state), w.year});
     m_toWrite.clear();
     const QStringList removals(m_unremoved.begin(), m_unremoved.end());
     const QString what = saves->size() == 1 ? QStringLiteral("saving game %1 in year %2")
@@ -173,9 +170,7 @@ void RoomService::writeWaiting()
     auto then = std::make_shared<std::vector<std::function<void()>>>(std::move(m_afterWrite));
     m_afterWrite.clear();
     auto error = std::make_shared<QString>();
-    const auto work = [store = m_store.get(), saves, states, removals, error] {
-        for (std::size_t i = 0; i < saves->size(); ++i)
-            (*saves)[i].state = QJsonDocument((*states)[i]).toJson(QJsonDocument::Compact);
+    const auto work = [store = m_store.get(), saves, removals, error] {
         *error = store->write(*saves, removals);
     };
     const auto done = [this, saves, removals, error, what, then] {
@@ -275,16 +270,16 @@ void RoomService::tellNotSaved(const QString& roomId, int onlyMember)
     }
 }
 
-void RoomService::gameAdvanced(const QString& roomId, const QJsonObject& state,
+void RoomService::gameAdvanced(const QString& roomId, const QByteArray& state, int year,
                                std::function<void()> then)
 {
-    if (!m_store || state.value(QLatin1String("game")).toObject().isEmpty()) {
+    if (!m_store || state.isEmpty()) {
         then(); // nowhere to keep it, or a game with nothing worth keeping
         return;
     }
     // A room made again under the id of one removed is saved, not forgotten.
     m_unremoved.erase(roomId);
-    m_toWrite[roomId] = {state, state.value(QLatin1String("year")).toInt()};
+    m_toWrite[roomId] = {state, year};
     m_afterWrite.push_back(std::move(then));
     writeWaiting();
 }
@@ -559,14 +554,11 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
         device.typeId() == QMetaType::QString ? device.toString().left(DeviceIdLength) : QString();
     // The same device signing in again has lost its old link, though that may still look open:
     // the old session ends as a dropped link, so its seats wait and its name is free again.
-    PeerLink* older = nullptr;
-    for (const auto& [link, other] : m_sessions)
-        if (other.get() != &s && !deviceId.isEmpty() && !other->userId.isEmpty() &&
-            other->deviceId == deviceId)
-            older = link;
-    if (older) {
+    if (Session* other = deviceId.isEmpty() ? nullptr : m_byDevice.value(deviceId);
+        other && other != &s) {
         qCInfo(lcRooms, "%s: its device signed in again; the old link is closed",
-               RoomLog::quoted(m_sessions.at(older)->userId).constData());
+               RoomLog::quoted(other->userId).constData());
+        PeerLink* older = other->link;
         older->closeLink();
         dropSession(older, Leaving::Dropped);
     }
@@ -575,6 +567,9 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
         return fail(s, f.request, QStringLiteral("too many users"));
     s.userId = *id;
     s.deviceId = deviceId;
+    m_byUser.insert(s.userId, &s);
+    if (!deviceId.isEmpty())
+        m_byDevice.insert(deviceId, &s);
     if (std::exchange(s.waiting, false))
         --m_unsigned;
     reply(s, ServiceFrame::SignedIn{f.request, *id});
@@ -826,21 +821,19 @@ void RoomService::updateEntry(Room* r)
 
 bool RoomService::isInRoom(const QString& userId, const QString& roomId) const
 {
-    for (const auto& [link, s] : m_sessions)
-        if (s->userId == userId)
-            for (const auto& [id, c] : s->connections)
-                if (c.roomId == roomId)
-                    return true;
+    if (const Session* s = m_byUser.value(userId))
+        for (const auto& [id, c] : s->connections)
+            if (c.roomId == roomId)
+                return true;
     return false;
 }
 
 bool RoomService::isInGameRoom(const QString& userId) const
 {
-    for (const auto& [link, s] : m_sessions)
-        if (s->userId == userId)
-            for (const auto& [id, c] : s->connections)
-                if (Room* r = room(c.roomId); r && r->kind() == RoomMessages::Room::Game)
-                    return true;
+    if (const Session* s = m_byUser.value(userId))
+        for (const auto& [id, c] : s->connections)
+            if (Room* r = room(c.roomId); r && r->kind() == RoomMessages::Room::Game)
+                return true;
     return false;
 }
 
@@ -851,6 +844,10 @@ void RoomService::dropSession(PeerLink* link, Leaving how)
         return;
     std::unique_ptr<Session> s = std::move(it->second);
     m_sessions.erase(it);
+    if (m_byUser.value(s->userId) == s.get())
+        m_byUser.remove(s->userId);
+    if (m_byDevice.value(s->deviceId) == s.get())
+        m_byDevice.remove(s->deviceId);
     if (s->waiting)
         --m_unsigned;
     s->closing = true; // nothing more goes to it
@@ -934,7 +931,8 @@ void RoomService::sweep()
         // A busy room is being written anyway once its job comes back.
         for (const QString& id : m_unsaved)
             if (auto* r = dynamic_cast<GameRoom*>(room(id)); r && !r->busy())
-                m_toWrite[id] = {r->state(), r->year()};
+                if (QByteArray state = r->state(); !state.isEmpty())
+                    m_toWrite[id] = {std::move(state), r->year()};
         m_removalsOwed = true;
         writeWaiting();
     }

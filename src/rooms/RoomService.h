@@ -100,7 +100,7 @@ private:
     bool mayClaimSeat(const Member& member) override;
     void claimFailed(const Member& member) override;
     void offload(std::function<void()> work, std::function<void()> done) override;
-    void gameAdvanced(const QString& roomId, const QJsonObject& state,
+    void gameAdvanced(const QString& roomId, const QByteArray& state, int year,
                       std::function<void()> then) override;
     void gameOver(const QString& roomId, std::function<void()> then) override;
     void caughtUp(const QString& roomId) override;
@@ -158,6 +158,10 @@ private:
     int m_failedWrites = 0;
     qint64 m_lastRetry = 0;
     std::map<PeerLink*, std::unique_ptr<Session>> m_sessions;
+    // The signed-in sessions by user and by device (a device has one: signing in again ends the
+    // older), so that a question about one user does not walk every link.
+    QHash<QString, Session*> m_byUser;
+    QHash<QString, Session*> m_byDevice;
     std::map<QString, std::unique_ptr<Room>> m_rooms;
     HallRoom* m_hall = nullptr;
     QHash<int, MemberRef> m_members;
@@ -170,7 +174,7 @@ private:
     // The states waiting to be written (the newest of each room), and what waits on them.
     struct Waiting
     {
-        QJsonObject state;
+        QByteArray state;
         int year = 0;
     };
     std::map<QString, Waiting> m_toWrite;

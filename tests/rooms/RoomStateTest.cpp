@@ -227,7 +227,7 @@ TEST(RoomState, TheOldFilesAreTakenIntoTheStoreOnce)
         ASSERT_TRUE(r);
         QFile f(QDir(data.path()).filePath(QStringLiteral("game-746f725f37.json")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(r->state()).toJson(QJsonDocument::Compact));
+        f.write(r->state());
     }
     QFile junk(QDir(data.path()).filePath(QStringLiteral("game-7a7a.json")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
