@@ -448,7 +448,7 @@ void GameRoom::keepDones()
     // disk, and the writes keep their order, so it still comes before the year's turns.
     m_host.offload([resolver, game] { *game = compactState(*resolver); }, guarded([this, game] {
                        const QStringList done = std::exchange(m_pldone, {});
-                       m_host.gameAdvanced(m_id, stateWith(*game), m_year, guarded([this, done] {
+                       m_host.gameAdvanced(m_id, recordWith(*game), guarded([this, done] {
                                                for (const QString& user : done)
                                                    toAll(QStringLiteral("pldone"), {user});
                                            }));
@@ -493,41 +493,38 @@ void GameRoom::nextTurn(const char* why)
 
 QByteArray GameRoom::state() const
 {
-    return stateWith(compactState(*m_resolver));
+    const auto r = record();
+    return r ? r->text() : QByteArray();
 }
 
-QByteArray GameRoom::stateWith(const QByteArray& game) const
+std::shared_ptr<const RoomRecord> GameRoom::record() const
+{
+    return recordWith(compactState(*m_resolver));
+}
+
+std::shared_ptr<const RoomRecord> GameRoom::recordWith(const QByteArray& game) const
 {
     if (game.isEmpty())
-        return {};
-    QJsonArray seats;
+        return nullptr;
+    auto r = std::make_shared<RoomRecord>();
+    r->id = m_id;
+    r->creator = m_creator;
+    r->year = m_year;
+    if (m_map) {
+        r->mapBase64 = m_map->base64;
+        r->countries = m_map->countries;
+        r->size = m_map->size;
+    }
     for (const Seat& s : m_seats)
         if (s.country)
-            seats.append(QJsonObject{{"nick", s.nick},
-                                     {"deviceId", s.deviceId},
-                                     {"country", s.country},
-                                     {"done", s.done},
-                                     {"lost", s.lost}});
-    QJsonObject entry;
-    if (const auto room = m_host.directory().room(m_id))
-        entry = QJsonObject{{"visible", room->visible},
-                            {"data", QJsonObject::fromVariantMap(room->data)}};
-    QByteArray room =
-        QJsonDocument(QJsonObject{
-                          {"id", m_id},
-                          {"creator", m_creator},
-                          {"year", m_year},
-                          {"map", QJsonObject{{"bytes", m_map ? m_map->base64 : ""},
-                                              {"countries", m_map ? m_map->countries : 0},
-                                              {"size", m_map ? m_map->size : 0}}},
-                          {"seats", seats},
-                          {"entry", entry},
-                      })
-            .toJson(QJsonDocument::Compact);
-    // The game's text, which its worker wrote, goes in as it stands: the room's own part is the
-    // little that only this thread may read.
-    room.chop(1);
-    return room + ",\"game\":" + game + '}';
+            r->seats.push_back({s.nick, s.deviceId, s.country, s.done, s.lost});
+    if (const auto room = m_host.directory().room(m_id)) {
+        r->listed = true;
+        r->visible = room->visible;
+        r->data = room->data;
+    }
+    r->game = game;
+    return r;
 }
 
 std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o,
@@ -624,7 +621,7 @@ void GameRoom::handOn(const TurnResolver::Year& year, const QByteArray& game)
         m_host.gameOver(m_id, guarded(tell));
         return;
     }
-    m_host.gameAdvanced(m_id, stateWith(game), m_year, guarded(tell));
+    m_host.gameAdvanced(m_id, recordWith(game), guarded(tell));
 }
 
 void GameRoom::toAll(const QString& type, const QVariantList& values, int exceptMember)

@@ -1,5 +1,6 @@
 #pragma once
 #include "rooms/Room.h"
+#include "rooms/RoomRecord.h"
 #include "rooms/TurnResolver.h"
 
 #include <QByteArray>
@@ -45,6 +46,7 @@ public:
     // the state does not read or its game does not load. The state is compact JSON text, empty
     // when the resolver keeps nothing worth writing.
     QByteArray state() const;
+    std::shared_ptr<const RoomRecord> record() const;
     static std::unique_ptr<GameRoom> restore(RoomHost& host, const QJsonObject& state,
                                              std::unique_ptr<TurnResolver> resolver);
 
@@ -98,8 +100,8 @@ private:
     bool yearComplete() const;
     void nextTurn(const char* why);
     void handOn(const TurnResolver::Year& year, const QByteArray& game);
-    // The room's state around its game's, both compact JSON text; empty when the game is.
-    QByteArray stateWith(const QByteArray& game) const;
+    // The room's save around its game's compact JSON text; null when the game keeps nothing.
+    std::shared_ptr<const RoomRecord> recordWith(const QByteArray& game) const;
     // Keeps the "done"s that came since the last save, then tells everyone of them; the last
     // one of a year goes out with the year instead.
     void keepDones();

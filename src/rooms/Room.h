@@ -8,9 +8,11 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class RoomDirectory;
+struct RoomRecord;
 
 // One connection of a user to a room, as the room sees it: `id` is unique in the service.
 struct Member
@@ -63,14 +65,12 @@ public:
     }
     // A game room's state is worth keeping (a year resolved, a player done): then runs once the
     // state is durable, or once the store refused it. A game that is over is forgotten, then
-    // runs once that is written. The state is compact JSON text, empty for a game with nothing
-    // worth keeping.
-    virtual void gameAdvanced(const QString& roomId, const QByteArray& state, int year,
+    // runs once that is written. A null record is a game with nothing worth keeping.
+    virtual void gameAdvanced(const QString& roomId, std::shared_ptr<const RoomRecord> record,
                               std::function<void()> then)
     {
         (void)roomId;
-        (void)state;
-        (void)year;
+        (void)record;
         then();
     }
     // A busy room has handled what waited for it (members may have come or gone).

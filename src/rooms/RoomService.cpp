@@ -158,8 +158,11 @@ void RoomService::writeWaiting()
         return;
     m_removalsOwed = false;
     auto saves = std::make_shared<std::vector<StoredRoom>>();
-    for (auto& [id, w] : m_toWrite)
-        saves->push_back({id, std::move(w.state), w.year});
+    auto records = std::make_shared<std::vector<std::shared_ptr<const RoomRecord>>>();
+    for (auto& [id, w] : m_toWrite) {
+        saves->push_back({id, {}, w.record->year});
+        records->push_back(std::move(w.record));
+    }
     m_toWrite.clear();
     const QStringList removals(m_unremoved.begin(), m_unremoved.end());
     const QString what = saves->size() == 1 ? QStringLiteral("saving game %1 in year %2")
@@ -170,7 +173,10 @@ void RoomService::writeWaiting()
     auto then = std::make_shared<std::vector<std::function<void()>>>(std::move(m_afterWrite));
     m_afterWrite.clear();
     auto error = std::make_shared<QString>();
-    const auto work = [store = m_store.get(), saves, removals, error] {
+    const auto work = [store = m_store.get(), saves, records, removals, error] {
+        for (std::size_t i = 0; i < saves->size(); ++i)
+            (*saves)[i].state = (*records)[i]->text();
+        records->clear();
         *error = store->write(*saves, removals);
     };
     const auto done = [this, saves, removals, error, what, then] {
@@ -270,16 +276,16 @@ void RoomService::tellNotSaved(const QString& roomId, int onlyMember)
     }
 }
 
-void RoomService::gameAdvanced(const QString& roomId, const QByteArray& state, int year,
+void RoomService::gameAdvanced(const QString& roomId, std::shared_ptr<const RoomRecord> record,
                                std::function<void()> then)
 {
-    if (!m_store || state.isEmpty()) {
+    if (!m_store || !record) {
         then(); // nowhere to keep it, or a game with nothing worth keeping
         return;
     }
     // A room made again under the id of one removed is saved, not forgotten.
     m_unremoved.erase(roomId);
-    m_toWrite[roomId] = {state, year};
+    m_toWrite[roomId] = {std::move(record)};
     m_afterWrite.push_back(std::move(then));
     writeWaiting();
 }
@@ -931,8 +937,8 @@ void RoomService::sweep()
         // A busy room is being written anyway once its job comes back.
         for (const QString& id : m_unsaved)
             if (auto* r = dynamic_cast<GameRoom*>(room(id)); r && !r->busy())
-                if (QByteArray state = r->state(); !state.isEmpty())
-                    m_toWrite[id] = {std::move(state), r->year()};
+                if (auto record = r->record(); record)
+                    m_toWrite[id] = {std::move(record)};
         m_removalsOwed = true;
         writeWaiting();
     }

@@ -100,7 +100,7 @@ private:
     bool mayClaimSeat(const Member& member) override;
     void claimFailed(const Member& member) override;
     void offload(std::function<void()> work, std::function<void()> done) override;
-    void gameAdvanced(const QString& roomId, const QByteArray& state, int year,
+    void gameAdvanced(const QString& roomId, std::shared_ptr<const RoomRecord> record,
                       std::function<void()> then) override;
     void gameOver(const QString& roomId, std::function<void()> then) override;
     void caughtUp(const QString& roomId) override;
@@ -174,8 +174,7 @@ private:
     // The states waiting to be written (the newest of each room), and what waits on them.
     struct Waiting
     {
-        QByteArray state;
-        int year = 0;
+        std::shared_ptr<const RoomRecord> record;
     };
     std::map<QString, Waiting> m_toWrite;
     std::vector<std::function<void()>> m_afterWrite;
