@@ -390,13 +390,13 @@ void GameRoom::start()
     qCInfo(lcRooms, "game %s: started with %d players", qPrintable(m_id), int(players.size()));
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto out = std::make_shared<std::pair<TurnResolver::Year, QByteArray>>();
+    const auto out = std::make_shared<Resolved>();
     m_host.offload(
         [resolver, out, map = *m_map, players] {
-            out->first = resolver->begin(map.bytes, map.countries, map.size, players);
-            out->second = compactState(*resolver);
+            out->year = resolver->begin(map.bytes, map.countries, map.size, players);
+            finish(*out, *resolver);
         },
-        guarded([this, out] { handOn(out->first, out->second); }));
+        guarded([this, out] { handOn(*out); }));
 }
 
 bool GameRoom::later(std::function<void()> what)
@@ -482,13 +482,13 @@ void GameRoom::nextTurn(const char* why)
     qCInfo(lcRooms, "game %s: year %d resolved, %s", qPrintable(m_id), m_year, why);
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto out = std::make_shared<std::pair<TurnResolver::Year, QByteArray>>();
+    const auto out = std::make_shared<Resolved>();
     m_host.offload(
         [resolver, out] {
-            out->first = resolver->resolveYear();
-            out->second = compactState(*resolver);
+            out->year = resolver->resolveYear();
+            finish(*out, *resolver);
         },
-        guarded([this, out] { handOn(out->first, out->second); }));
+        guarded([this, out] { handOn(*out); }));
 }
 
 QByteArray GameRoom::state() const
@@ -571,8 +571,16 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
     return room;
 }
 
-void GameRoom::handOn(const TurnResolver::Year& year, const QByteArray& game)
+void GameRoom::finish(Resolved& out, TurnResolver& resolver)
 {
+    out.game = compactState(resolver);
+    for (const auto& [country, values] : out.year.turns)
+        out.turns.emplace(country, EncodedMessage(QStringLiteral("turn"), values));
+}
+
+void GameRoom::handOn(const Resolved& resolved)
+{
+    const TurnResolver::Year& year = resolved.year;
     m_year = year.year;
     setRoomData(QStringLiteral("year"), m_year);
     for (Seat& s : m_seats) {
@@ -595,23 +603,23 @@ void GameRoom::handOn(const TurnResolver::Year& year, const QByteArray& game)
         anyAlive = anyAlive || (s.country && !s.lost);
     m_over = year.over || year.winner || !anyAlive;
     // Nobody hears of the year before it is written: a crash cannot take back what he saw.
-    const auto tell = [this, year, lost] {
+    const auto tell = [this, winner = year.winner, turns = resolved.turns, lost] {
         for (const QString& user : std::exchange(m_pldone, {}))
             toAll(QStringLiteral("pldone"), {user});
         for (const auto& [member, values] : lost)
             m_host.deliver(member, QStringLiteral("lose"), values);
-        if (year.winner) {
+        if (winner) {
             for (const Seat& s : m_seats)
-                if (s.country == year.winner && s.member.id)
-                    m_host.deliver(s.member, QStringLiteral("win"), {qint32(year.winner)});
-            qCInfo(lcRooms, "game %s: country %d won", qPrintable(m_id), year.winner);
+                if (s.country == winner && s.member.id)
+                    m_host.deliver(s.member, QStringLiteral("win"), {qint32(winner)});
+            qCInfo(lcRooms, "game %s: country %d won", qPrintable(m_id), winner);
         }
         if (!m_over) {
             const std::vector<Seat> seats = m_seats;
             for (const Seat& s : seats) {
-                const auto turn = year.turns.find(s.country);
-                if (playing(s) && turn != year.turns.end())
-                    m_host.deliver(s.member, QStringLiteral("turn"), turn->second);
+                const auto turn = turns.find(s.country);
+                if (playing(s) && turn != turns.end())
+                    m_host.deliverEncoded(s.member, turn->second);
             }
         }
         idle();
@@ -621,7 +629,7 @@ void GameRoom::handOn(const TurnResolver::Year& year, const QByteArray& game)
         m_host.gameOver(m_id, guarded(tell));
         return;
     }
-    m_host.gameAdvanced(m_id, recordWith(game), guarded(tell));
+    m_host.gameAdvanced(m_id, recordWith(resolved.game), guarded(tell));
 }
 
 void GameRoom::toAll(const QString& type, const QVariantList& values, int exceptMember)

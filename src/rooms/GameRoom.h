@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,7 +100,16 @@ private:
     void maybeNextTurn();
     bool yearComplete() const;
     void nextTurn(const char* why);
-    void handOn(const TurnResolver::Year& year, const QByteArray& game);
+    // A year as its worker hands it back: the resolver's year, the game's text to be saved, and
+    // each player's "turn" encoded.
+    struct Resolved
+    {
+        TurnResolver::Year year;
+        QByteArray game;
+        std::map<int, EncodedMessage> turns;
+    };
+    static void finish(Resolved& out, TurnResolver& resolver);
+    void handOn(const Resolved& resolved);
     // The room's save around its game's compact JSON text; null when the game keeps nothing.
     std::shared_ptr<const RoomRecord> recordWith(const QByteArray& game) const;
     // Keeps the "done"s that came since the last save, then tells everyone of them; the last

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameLogic/RoomMessage.h"
+#include "platform/ServiceFrame.h"
 #include "rooms/RoomsSettings.h"
 
 #include <QJsonObject>
@@ -31,11 +32,23 @@ enum class Leaving
 };
 
 // What a room may ask of the service that holds it.
+// A message encoded once, on whichever thread builds it (a year's turns are encoded by the worker
+// that resolved the year), and delivered as it stands.
+struct EncodedMessage
+{
+    EncodedMessage() = default;
+    EncodedMessage(const QString& type, const QVariantList& values)
+        : tail(ServiceFrame::encodeDeliverTail(type, values))
+    {}
+    QByteArray tail; // the frame to a member but for its connection
+};
+
 class RoomHost
 {
 public:
     virtual ~RoomHost() = default;
     virtual void deliver(const Member& to, const QString& type, const QVariantList& values) = 0;
+    virtual void deliverEncoded(const Member& to, const EncodedMessage& message) = 0;
     // One message to many, encoded once.
     virtual void deliverToAll(const std::vector<Member>& to, const QString& type,
                               const QVariantList& values)

@@ -749,6 +749,12 @@ void RoomService::deliver(const Member& to, const QString& type, const QVariantL
     reply(*it->session, ServiceFrame::Deliver{it->connection, type, values});
 }
 
+void RoomService::deliverEncoded(const Member& to, const EncodedMessage& message)
+{
+    if (const auto it = m_members.constFind(to.id); it != m_members.constEnd())
+        sendBytes(*it->session, ServiceFrame::spliceDeliver(it->connection, message.tail));
+}
+
 void RoomService::deliverToAll(const std::vector<Member>& to, const QString& type,
                                const QVariantList& values)
 {

@@ -90,6 +90,7 @@ private:
 
     // RoomHost
     void deliver(const Member& to, const QString& type, const QVariantList& values) override;
+    void deliverEncoded(const Member& to, const EncodedMessage& message) override;
     void deliverToAll(const std::vector<Member>& to, const QString& type,
                       const QVariantList& values) override;
     void expel(const Member& member) override;
