@@ -40,6 +40,10 @@ struct EncodedMessage
     EncodedMessage(const QString& type, const QVariantList& values)
         : tail(ServiceFrame::encodeDeliverTail(type, values))
     {}
+    // Of `count` values whose items were encoded one by one (ServiceFrame::encodeItems).
+    EncodedMessage(const QString& type, qsizetype count, const QByteArray& items)
+        : tail(ServiceFrame::joinDeliverTail(type, count, items))
+    {}
     QByteArray tail; // the frame to a member but for its connection
 };
 
@@ -49,10 +53,17 @@ public:
     virtual ~RoomHost() = default;
     virtual void deliver(const Member& to, const QString& type, const QVariantList& values) = 0;
     virtual void deliverEncoded(const Member& to, const EncodedMessage& message) = 0;
-    // One message to many, encoded once.
-    virtual void deliverToAll(const std::vector<Member>& to, const QString& type,
-                              const QVariantList& values)
+    // One message to many, encoded once. Sent soon, it may wait a moment to go out together
+    // with others to the same users; what goes to a user later goes after it all the same.
+    enum class Pace
     {
+        Now,
+        Soon
+    };
+    virtual void deliverToAll(const std::vector<Member>& to, const QString& type,
+                              const QVariantList& values, Pace pace = Pace::Now)
+    {
+        (void)pace;
         for (const Member& m : to)
             deliver(m, type, values);
     }

@@ -756,12 +756,18 @@ void RoomService::deliverEncoded(const Member& to, const EncodedMessage& message
 }
 
 void RoomService::deliverToAll(const std::vector<Member>& to, const QString& type,
-                               const QVariantList& values)
+                               const QVariantList& values, Pace pace)
 {
     const QByteArray tail = ServiceFrame::encodeDeliverTail(type, values);
+    const bool soon = pace == Pace::Soon && m_settings.hallPaceMs > 0;
     for (const Member& m : to)
-        if (const auto it = m_members.constFind(m.id); it != m_members.constEnd())
-            sendBytes(*it->session, ServiceFrame::spliceDeliver(it->connection, tail));
+        if (const auto it = m_members.constFind(m.id); it != m_members.constEnd()) {
+            const QByteArray frame = ServiceFrame::spliceDeliver(it->connection, tail);
+            if (soon)
+                sendSoon(*it->session, frame);
+            else
+                sendBytes(*it->session, frame);
+        }
 }
 
 void RoomService::expel(const Member& member)
@@ -810,8 +816,66 @@ void RoomService::sendBytes(Session& s, const QByteArray& frame)
 {
     if (s.closing)
         return;
+    flushSoon(s);
     s.link->sendFrame(frame);
-    if (s.link->pendingBytes() > m_settings.sendQueueCap) {
+    closeIfBehind(s);
+}
+
+void RoomService::sendSoon(Session& s, const QByteArray& frame)
+{
+    if (s.closing)
+        return;
+    if (s.soon.empty())
+        m_soonLinks.push_back(s.link);
+    s.soon.push_back(frame);
+    s.soonBytes += frame.size();
+    // Asking the link is dear for every frame of a crowded hall: what it held last time stands in.
+    if (s.pendingThen + s.soonBytes > m_settings.sendQueueCap)
+        closeIfBehind(s);
+    if (!m_paceTimer) {
+        m_paceTimer = std::make_unique<QTimer>();
+        m_paceTimer->setSingleShot(true);
+        m_paceTimer->setInterval(int(m_settings.hallPaceMs));
+        QObject::connect(m_paceTimer.get(), &QTimer::timeout, m_paceTimer.get(),
+                         [this] { flushAllSoon(); });
+    }
+    if (!m_paceTimer->isActive())
+        m_paceTimer->start();
+}
+
+void RoomService::flushSoon(Session& s)
+{
+    if (s.soon.empty())
+        return;
+    const std::vector<QByteArray> frames = std::exchange(s.soon, {});
+    s.soonBytes = 0;
+    if (s.closing)
+        return;
+    for (const QByteArray& f : frames)
+        s.link->sendFrame(f);
+}
+
+void RoomService::flushAllSoon()
+{
+    {
+        Depth depth(m_depth);
+        // A link gone meanwhile is no longer among the sessions; one made since under the same
+        // address only has its frames sent a moment early.
+        for (PeerLink* link : std::exchange(m_soonLinks, {}))
+            if (const auto it = m_sessions.find(link); it != m_sessions.end()) {
+                flushSoon(*it->second);
+                closeIfBehind(*it->second);
+            }
+    }
+    finishClosing();
+}
+
+void RoomService::closeIfBehind(Session& s)
+{
+    if (s.closing)
+        return;
+    s.pendingThen = s.link->pendingBytes();
+    if (s.pendingThen + s.soonBytes > m_settings.sendQueueCap) {
         qCWarning(lcRooms, "closing %s: it does not read what it is sent",
                   qPrintable(s.userId.isEmpty() ? QStringLiteral("a client") : s.userId));
         close(s);

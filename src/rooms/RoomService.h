@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 
 #include <condition_variable>
 #include <deque>
@@ -81,6 +82,10 @@ private:
         std::deque<qint64> nickTimes;
         bool tooFastLogged = false; // a run of refusals is logged once
         bool waiting = false;       // counted among the links that have not signed in
+        // Frames sent soon and not yet handed to the link, in order, and their bytes.
+        std::vector<QByteArray> soon;
+        qint64 soonBytes = 0;
+        qint64 pendingThen = 0; // what the link held at the last frame handed to it
     };
     struct MemberRef
     {
@@ -92,7 +97,7 @@ private:
     void deliver(const Member& to, const QString& type, const QVariantList& values) override;
     void deliverEncoded(const Member& to, const EncodedMessage& message) override;
     void deliverToAll(const std::vector<Member>& to, const QString& type,
-                      const QVariantList& values) override;
+                      const QVariantList& values, Pace pace) override;
     void expel(const Member& member) override;
     qint64 now() const override { return m_clock(); }
     RoomDirectory& directory() override { return *m_directory; }
@@ -140,6 +145,12 @@ private:
     void closeUnsigned(qint64 t);
     void reply(Session& s, const ServiceFrame::ToClient& frame);
     void sendBytes(Session& s, const QByteArray& frame);
+    // Queues a frame to go out with the others sent soon; what is sent at once goes after them.
+    void sendSoon(Session& s, const QByteArray& frame);
+    void flushSoon(Session& s);
+    void flushAllSoon();
+    // A reader that does not take what it is sent is closed before its queue grows without end.
+    void closeIfBehind(Session& s);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
     // Marks a session to be closed once the outermost frame has been handled.
@@ -186,6 +197,9 @@ private:
     std::unique_ptr<WorkerPool> m_workers;
     std::unique_ptr<WorkerPool> m_writer;
     std::unique_ptr<QObject> m_mailbox;
+    // The sessions with frames sent soon, and the timer that hands them on.
+    std::vector<PeerLink*> m_soonLinks;
+    std::unique_ptr<QTimer> m_paceTimer;
     std::mutex m_mailLock;
     std::condition_variable m_mailCame;
     std::vector<std::function<void()>> m_mail;
