@@ -440,6 +440,24 @@ void GameRoom::keepDones()
         nextTurn("every player is done");
         return;
     }
+    // The "done"s of a year often come together: they wait a moment for one another, and a
+    // year that all finish meanwhile is saved once, with its turns.
+    if (std::exchange(m_donesDue, true))
+        return;
+    m_host.after(m_host.settings().donePaceMs, guarded([this] {
+                     m_donesDue = false;
+                     saveDones();
+                 }));
+}
+
+void GameRoom::saveDones()
+{
+    if (m_busy || m_pldone.isEmpty())
+        return;
+    if (yearComplete()) {
+        nextTurn("every player is done");
+        return;
+    }
     // Kept before anyone hears of it: his year's moves survive a restart.
     m_busy = true;
     const auto resolver = m_resolver;

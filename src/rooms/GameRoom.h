@@ -115,6 +115,7 @@ private:
     // Keeps the "done"s that came since the last save, then tells everyone of them; the last
     // one of a year goes out with the year instead.
     void keepDones();
+    void saveDones();
     // Queues what came while the room was busy; false when it is not.
     bool later(std::function<void()> what);
     // A job of the room has come back: what waited is handled in order.
@@ -134,6 +135,7 @@ private:
     int m_year = 0;
     bool m_busy = false;
     bool m_draining = false;
+    bool m_donesDue = false; // a save of the "done"s waits for the others' to come
     std::deque<std::function<void()>> m_later;
     // Players whose "done" the others have not yet been told of.
     QStringList m_pldone;

@@ -97,6 +97,12 @@ public:
         (void)record;
         then();
     }
+    // Runs `then` on the service's thread once `ms` have passed; at once when `ms` is 0.
+    virtual void after(qint64 ms, std::function<void()> then)
+    {
+        (void)ms;
+        then();
+    }
     // A busy room has handled what waited for it (members may have come or gone).
     virtual void caughtUp(const QString& roomId) { (void)roomId; }
     virtual void gameOver(const QString& roomId, std::function<void()> then = {})

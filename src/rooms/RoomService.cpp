@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -254,6 +255,21 @@ void RoomService::settle()
         }
         takeMail();
     }
+}
+
+void RoomService::after(qint64 ms, std::function<void()> then)
+{
+    if (ms <= 0) {
+        then();
+        return;
+    }
+    QTimer::singleShot(std::chrono::milliseconds(ms), &m_later, [this, then = std::move(then)] {
+        {
+            Depth depth(m_depth);
+            then();
+        }
+        finishClosing();
+    });
 }
 
 void RoomService::caughtUp(const QString& roomId)

@@ -110,6 +110,7 @@ private:
                       std::function<void()> then) override;
     void gameOver(const QString& roomId, std::function<void()> then) override;
     void caughtUp(const QString& roomId) override;
+    void after(qint64 ms, std::function<void()> then) override;
     // Hands on, on the service's thread, what the workers and the writer sent back.
     void post(std::function<void()> done);
     void takeMail();
@@ -200,6 +201,8 @@ private:
     // The sessions with frames sent soon, and the timer that hands them on.
     std::vector<PeerLink*> m_soonLinks;
     std::unique_ptr<QTimer> m_paceTimer;
+    // What the rooms asked to run later; gone with the service.
+    QObject m_later;
     std::mutex m_mailLock;
     std::condition_variable m_mailCame;
     std::vector<std::function<void()>> m_mail;

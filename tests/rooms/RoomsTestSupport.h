@@ -70,6 +70,7 @@ inline RoomsSettings smallSettings()
     s.signInMs = 24LL * 3600 * 1000;
     // What the hall tells everyone is read at once; the pacing of it has tests of its own.
     s.hallPaceMs = 0;
+    s.donePaceMs = 0;
     return s;
 }
 
