@@ -267,6 +267,35 @@ QByteArray spliceDeliver(qint32 connection, const QByteArray& tail)
     return out;
 }
 
+QByteArray encodeItems(const QVariantList& values)
+{
+    QByteArray out;
+    for (const QVariant& v : values)
+        out += valueToCbor(v).toCbor();
+    return out;
+}
+
+QByteArray joinDeliverTail(const QString& type, qsizetype count, const QByteArray& items)
+{
+    // The head of an array as CBOR writes it: its major type with the count in the fewest bytes.
+    const auto n = quint64(std::max<qsizetype>(count, 0));
+    char head[9];
+    int size = 0;
+    if (n < 24) {
+        head[size++] = char(0x80 | n);
+    } else {
+        const int bytes = n <= 0xff ? 1 : n <= 0xffff ? 2 : n <= 0xffffffffu ? 4 : 8;
+        head[size++] = char(0x98 + (bytes == 1 ? 0 : bytes == 2 ? 1 : bytes == 4 ? 2 : 3));
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+            head[size++] = char(n >> shift);
+    }
+    const QByteArray kind = QCborValue(type).toCbor();
+    QByteArray out;
+    out.reserve(kind.size() + size + items.size());
+    out.append(kind).append(head, size).append(items);
+    return out;
+}
+
 std::optional<ToService> decodeToService(const QByteArray& bytes)
 {
     QString kind;

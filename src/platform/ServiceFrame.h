@@ -114,6 +114,11 @@ QByteArray encode(const ToClient& frame);
 // the whole frame to one connection, the same bytes as encode(Deliver{connection, type, values}).
 QByteArray encodeDeliverTail(const QString& type, const QVariantList& values);
 QByteArray spliceDeliver(qint32 connection, const QByteArray& tail);
+// A long message whose parts seldom change is joined from bytes rather than encoded again: its
+// values' items each encoded as in the message (encodeItems), then the tail of `count` items
+// joined, the same bytes as encodeDeliverTail(type, values).
+QByteArray encodeItems(const QVariantList& values);
+QByteArray joinDeliverTail(const QString& type, qsizetype count, const QByteArray& items);
 std::optional<ToService> decodeToService(const QByteArray& bytes);
 std::optional<ToClient> decodeToClient(const QByteArray& bytes);
 

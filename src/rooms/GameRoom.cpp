@@ -6,6 +6,7 @@
 #include "rooms/RoomLog.h"
 #include "rooms/RoomsSettings.h"
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <utility>
 
@@ -26,6 +27,15 @@ int intOf(const QVariantMap& table, QLatin1String key)
     bool ok = false;
     const int n = v.typeId() == QMetaType::QString ? v.toString().toInt(&ok) : 0;
     return ok ? n : 0;
+}
+
+// The game as its resolver keeps it, written out by the thread that holds the game, so that the
+// network thread and the store's writer never spend their time on it; empty for a game with
+// nothing worth keeping.
+QByteArray compactState(TurnResolver& resolver)
+{
+    const QJsonObject game = resolver.state();
+    return game.isEmpty() ? QByteArray() : QJsonDocument(game).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -356,7 +366,7 @@ void GameRoom::setMap(const Member& from, const QVariantList& values)
                   qPrintable(from.userId), bad);
         return;
     }
-    m_map = Map{bytes, countries, size};
+    m_map = Map{bytes, countries, size, QString::fromLatin1(bytes.toBase64())};
     setRoomData(RoomKeys::Countries, countries);
     setRoomData(RoomKeys::Size, size);
     // Never back to the creator, who has the map.
@@ -380,13 +390,13 @@ void GameRoom::start()
     qCInfo(lcRooms, "game %s: started with %d players", qPrintable(m_id), int(players.size()));
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto out = std::make_shared<std::pair<TurnResolver::Year, QJsonObject>>();
+    const auto out = std::make_shared<Resolved>();
     m_host.offload(
         [resolver, out, map = *m_map, players] {
-            out->first = resolver->begin(map.bytes, map.countries, map.size, players);
-            out->second = resolver->state();
+            out->year = resolver->begin(map.bytes, map.countries, map.size, players);
+            finish(*out, *resolver);
         },
-        guarded([this, out] { handOn(out->first, out->second); }));
+        guarded([this, out] { handOn(*out); }));
 }
 
 bool GameRoom::later(std::function<void()> what)
@@ -430,15 +440,33 @@ void GameRoom::keepDones()
         nextTurn("every player is done");
         return;
     }
+    // The "done"s of a year often come together: they wait a moment for one another, and a
+    // year that all finish meanwhile is saved once, with its turns.
+    if (std::exchange(m_donesDue, true))
+        return;
+    m_host.after(m_host.settings().donePaceMs, guarded([this] {
+                     m_donesDue = false;
+                     saveDones();
+                 }));
+}
+
+void GameRoom::saveDones()
+{
+    if (m_busy || m_pldone.isEmpty())
+        return;
+    if (yearComplete()) {
+        nextTurn("every player is done");
+        return;
+    }
     // Kept before anyone hears of it: his year's moves survive a restart.
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto game = std::make_shared<QJsonObject>();
+    const auto game = std::make_shared<QByteArray>();
     // The room goes on once its state is taken; only the word of the "done"s waits for the
     // disk, and the writes keep their order, so it still comes before the year's turns.
-    m_host.offload([resolver, game] { *game = resolver->state(); }, guarded([this, game] {
+    m_host.offload([resolver, game] { *game = compactState(*resolver); }, guarded([this, game] {
                        const QStringList done = std::exchange(m_pldone, {});
-                       m_host.gameAdvanced(m_id, stateWith(*game), guarded([this, done] {
+                       m_host.gameAdvanced(m_id, recordWith(*game), guarded([this, done] {
                                                for (const QString& user : done)
                                                    toAll(QStringLiteral("pldone"), {user});
                                            }));
@@ -472,45 +500,49 @@ void GameRoom::nextTurn(const char* why)
     qCInfo(lcRooms, "game %s: year %d resolved, %s", qPrintable(m_id), m_year, why);
     m_busy = true;
     const auto resolver = m_resolver;
-    const auto out = std::make_shared<std::pair<TurnResolver::Year, QJsonObject>>();
+    const auto out = std::make_shared<Resolved>();
     m_host.offload(
         [resolver, out] {
-            out->first = resolver->resolveYear();
-            out->second = resolver->state();
+            out->year = resolver->resolveYear();
+            finish(*out, *resolver);
         },
-        guarded([this, out] { handOn(out->first, out->second); }));
+        guarded([this, out] { handOn(*out); }));
 }
 
-QJsonObject GameRoom::state() const
+QByteArray GameRoom::state() const
 {
-    return stateWith(m_resolver->state());
+    const auto r = record();
+    return r ? r->text() : QByteArray();
 }
 
-QJsonObject GameRoom::stateWith(const QJsonObject& game) const
+std::shared_ptr<const RoomRecord> GameRoom::record() const
 {
-    QJsonArray seats;
+    return recordWith(compactState(*m_resolver));
+}
+
+std::shared_ptr<const RoomRecord> GameRoom::recordWith(const QByteArray& game) const
+{
+    if (game.isEmpty())
+        return nullptr;
+    auto r = std::make_shared<RoomRecord>();
+    r->id = m_id;
+    r->creator = m_creator;
+    r->year = m_year;
+    if (m_map) {
+        r->mapBase64 = m_map->base64;
+        r->countries = m_map->countries;
+        r->size = m_map->size;
+    }
     for (const Seat& s : m_seats)
         if (s.country)
-            seats.append(QJsonObject{{"nick", s.nick},
-                                     {"deviceId", s.deviceId},
-                                     {"country", s.country},
-                                     {"done", s.done},
-                                     {"lost", s.lost}});
-    QJsonObject entry;
-    if (const auto room = m_host.directory().room(m_id))
-        entry = QJsonObject{{"visible", room->visible},
-                            {"data", QJsonObject::fromVariantMap(room->data)}};
-    return QJsonObject{
-        {"id", m_id},
-        {"creator", m_creator},
-        {"year", m_year},
-        {"map", QJsonObject{{"bytes", QString::fromLatin1(m_map ? m_map->bytes.toBase64() : "")},
-                            {"countries", m_map ? m_map->countries : 0},
-                            {"size", m_map ? m_map->size : 0}}},
-        {"seats", seats},
-        {"entry", entry},
-        {"game", game},
-    };
+            r->seats.push_back({s.nick, s.deviceId, s.country, s.done, s.lost});
+    if (const auto room = m_host.directory().room(m_id)) {
+        r->listed = true;
+        r->visible = room->visible;
+        r->data = room->data;
+    }
+    r->game = game;
+    return r;
 }
 
 std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o,
@@ -528,7 +560,7 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
         return nullptr;
     auto room = std::make_unique<GameRoom>(host, id, o.value(QLatin1String("creator")).toString(),
                                            std::move(resolver));
-    room->m_map = Map{bytes, countries, size};
+    room->m_map = Map{bytes, countries, size, QString::fromLatin1(bytes.toBase64())};
     room->m_started = true;
     room->m_year = o.value(QLatin1String("year")).toInt();
     for (const QJsonValue& v : o.value(QLatin1String("seats")).toArray()) {
@@ -557,8 +589,16 @@ std::unique_ptr<GameRoom> GameRoom::restore(RoomHost& host, const QJsonObject& o
     return room;
 }
 
-void GameRoom::handOn(const TurnResolver::Year& year, const QJsonObject& game)
+void GameRoom::finish(Resolved& out, TurnResolver& resolver)
 {
+    out.game = compactState(resolver);
+    for (const auto& [country, values] : out.year.turns)
+        out.turns.emplace(country, EncodedMessage(QStringLiteral("turn"), values));
+}
+
+void GameRoom::handOn(const Resolved& resolved)
+{
+    const TurnResolver::Year& year = resolved.year;
     m_year = year.year;
     setRoomData(QStringLiteral("year"), m_year);
     for (Seat& s : m_seats) {
@@ -581,23 +621,23 @@ void GameRoom::handOn(const TurnResolver::Year& year, const QJsonObject& game)
         anyAlive = anyAlive || (s.country && !s.lost);
     m_over = year.over || year.winner || !anyAlive;
     // Nobody hears of the year before it is written: a crash cannot take back what he saw.
-    const auto tell = [this, year, lost] {
+    const auto tell = [this, winner = year.winner, turns = resolved.turns, lost] {
         for (const QString& user : std::exchange(m_pldone, {}))
             toAll(QStringLiteral("pldone"), {user});
         for (const auto& [member, values] : lost)
             m_host.deliver(member, QStringLiteral("lose"), values);
-        if (year.winner) {
+        if (winner) {
             for (const Seat& s : m_seats)
-                if (s.country == year.winner && s.member.id)
-                    m_host.deliver(s.member, QStringLiteral("win"), {qint32(year.winner)});
-            qCInfo(lcRooms, "game %s: country %d won", qPrintable(m_id), year.winner);
+                if (s.country == winner && s.member.id)
+                    m_host.deliver(s.member, QStringLiteral("win"), {qint32(winner)});
+            qCInfo(lcRooms, "game %s: country %d won", qPrintable(m_id), winner);
         }
         if (!m_over) {
             const std::vector<Seat> seats = m_seats;
             for (const Seat& s : seats) {
-                const auto turn = year.turns.find(s.country);
-                if (playing(s) && turn != year.turns.end())
-                    m_host.deliver(s.member, QStringLiteral("turn"), turn->second);
+                const auto turn = turns.find(s.country);
+                if (playing(s) && turn != turns.end())
+                    m_host.deliverEncoded(s.member, turn->second);
             }
         }
         idle();
@@ -607,7 +647,7 @@ void GameRoom::handOn(const TurnResolver::Year& year, const QJsonObject& game)
         m_host.gameOver(m_id, guarded(tell));
         return;
     }
-    m_host.gameAdvanced(m_id, stateWith(game), guarded(tell));
+    m_host.gameAdvanced(m_id, recordWith(resolved.game), guarded(tell));
 }
 
 void GameRoom::toAll(const QString& type, const QVariantList& values, int exceptMember)

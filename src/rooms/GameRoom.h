@@ -1,5 +1,6 @@
 #pragma once
 #include "rooms/Room.h"
+#include "rooms/RoomRecord.h"
 #include "rooms/TurnResolver.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,8 +44,10 @@ public:
 
     // A started game's room as it stands (its players all away once taken up again, those who had
     // ended their year still done), and a room taken up from it by a restarted service; null when
-    // the state does not read or its game does not load.
-    QJsonObject state() const;
+    // the state does not read or its game does not load. The state is compact JSON text, empty
+    // when the resolver keeps nothing worth writing.
+    QByteArray state() const;
+    std::shared_ptr<const RoomRecord> record() const;
     static std::unique_ptr<GameRoom> restore(RoomHost& host, const QJsonObject& state,
                                              std::unique_ptr<TurnResolver> resolver);
 
@@ -67,6 +71,7 @@ private:
         QByteArray bytes;
         int countries = 0;
         int size = 0;
+        QString base64; // as the state writes it, made once
     };
 
     using Message = RoomMessages::Message<RoomMessage>;
@@ -95,11 +100,22 @@ private:
     void maybeNextTurn();
     bool yearComplete() const;
     void nextTurn(const char* why);
-    void handOn(const TurnResolver::Year& year, const QJsonObject& game);
-    QJsonObject stateWith(const QJsonObject& game) const;
+    // A year as its worker hands it back: the resolver's year, the game's text to be saved, and
+    // each player's "turn" encoded.
+    struct Resolved
+    {
+        TurnResolver::Year year;
+        QByteArray game;
+        std::map<int, EncodedMessage> turns;
+    };
+    static void finish(Resolved& out, TurnResolver& resolver);
+    void handOn(const Resolved& resolved);
+    // The room's save around its game's compact JSON text; null when the game keeps nothing.
+    std::shared_ptr<const RoomRecord> recordWith(const QByteArray& game) const;
     // Keeps the "done"s that came since the last save, then tells everyone of them; the last
     // one of a year goes out with the year instead.
     void keepDones();
+    void saveDones();
     // Queues what came while the room was busy; false when it is not.
     bool later(std::function<void()> what);
     // A job of the room has come back: what waited is handled in order.
@@ -119,6 +135,7 @@ private:
     int m_year = 0;
     bool m_busy = false;
     bool m_draining = false;
+    bool m_donesDue = false; // a save of the "done"s waits for the others' to come
     std::deque<std::function<void()>> m_later;
     // Players whose "done" the others have not yet been told of.
     QStringList m_pldone;

@@ -37,13 +37,27 @@ void HallRoom::entered(const Member& member, const QVariantMap& joinData)
     m_members.append(member);
     m_emptySince = -1;
 
-    QVariantList init{member.userId};
-    for (const HallUser& u : dir.hallUsers())
-        init << u.id << u.nick << u.lang << u.ingame;
-    m_host.deliver(member, QStringLiteral("init"), init);
+    const QList<HallUser> users = dir.hallUsers();
+    // What is kept of users gone another way than through left() is dropped now and then.
+    if (m_initItems.size() > 2 * users.size() + 64)
+        m_initItems.clear();
+    QByteArray items = ServiceFrame::encodeItems({member.userId});
+    for (const HallUser& u : users)
+        items += initItems(u);
+    m_host.deliverEncoded(member,
+                          EncodedMessage(QStringLiteral("init"), 1 + 4 * users.size(), items));
     toAll(QStringLiteral("join"), {member.userId, nick, lang}, &member);
     qCInfo(lcRooms, "hall: %s entered (%lld users)", RoomLog::quoted(member.userId).constData(),
            qlonglong(m_members.size()));
+}
+
+const QByteArray& HallRoom::initItems(const HallUser& user)
+{
+    auto it = m_initItems.find(user.id);
+    if (it == m_initItems.end() || !(it->user == user))
+        it = m_initItems.insert(user.id, {user, ServiceFrame::encodeItems(
+                                                    {user.id, user.nick, user.lang, user.ingame})});
+    return it->items;
 }
 
 void HallRoom::left(const Member& member, Leaving)
@@ -51,6 +65,7 @@ void HallRoom::left(const Member& member, Leaving)
     if (!m_members.removeOne(member))
         return;
     m_host.directory().removeHallUser(member.userId);
+    m_initItems.remove(member.userId);
     toAll(QStringLiteral("exit"), {member.userId});
     if (m_members.isEmpty())
         m_emptySince = m_host.now();
@@ -168,5 +183,5 @@ void HallRoom::toAll(const QString& type, const QVariantList& values, const Memb
     for (const Member& m : m_members)
         if (!except || m.id != except->id)
             to.push_back(m);
-    m_host.deliverToAll(to, type, values);
+    m_host.deliverToAll(to, type, values, RoomHost::Pace::Soon);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "rooms/Room.h"
+#include "rooms/RoomDirectory.h"
 
+#include <QHash>
 #include <QList>
 
 // The lobby, the one room of type "hall": it tells a user who enters who is there, tells the
@@ -36,5 +38,15 @@ private:
     // "newgame", "joingame" and "leavegame", relayed when they name the game he is in.
     void onGame(const Member& from, const Message& m);
 
+    // A user's part of the "init" that each newcomer gets, encoded once for the record it was
+    // made of: a hall of N users costs a newcomer N copies, not N encodings.
+    const QByteArray& initItems(const HallUser& user);
+
     QList<Member> m_members; // in the order they entered
+    struct InitItems
+    {
+        HallUser user;
+        QByteArray items;
+    };
+    QHash<QString, InitItems> m_initItems;
 };

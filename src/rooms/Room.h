@@ -1,5 +1,6 @@
 #pragma once
 #include "GameLogic/RoomMessage.h"
+#include "platform/ServiceFrame.h"
 #include "rooms/RoomsSettings.h"
 
 #include <QJsonObject>
@@ -8,9 +9,11 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class RoomDirectory;
+struct RoomRecord;
 
 // One connection of a user to a room, as the room sees it: `id` is unique in the service.
 struct Member
@@ -29,15 +32,38 @@ enum class Leaving
 };
 
 // What a room may ask of the service that holds it.
+// A message encoded once, on whichever thread builds it (a year's turns are encoded by the worker
+// that resolved the year), and delivered as it stands.
+struct EncodedMessage
+{
+    EncodedMessage() = default;
+    EncodedMessage(const QString& type, const QVariantList& values)
+        : tail(ServiceFrame::encodeDeliverTail(type, values))
+    {}
+    // Of `count` values whose items were encoded one by one (ServiceFrame::encodeItems).
+    EncodedMessage(const QString& type, qsizetype count, const QByteArray& items)
+        : tail(ServiceFrame::joinDeliverTail(type, count, items))
+    {}
+    QByteArray tail; // the frame to a member but for its connection
+};
+
 class RoomHost
 {
 public:
     virtual ~RoomHost() = default;
     virtual void deliver(const Member& to, const QString& type, const QVariantList& values) = 0;
-    // One message to many, encoded once.
-    virtual void deliverToAll(const std::vector<Member>& to, const QString& type,
-                              const QVariantList& values)
+    virtual void deliverEncoded(const Member& to, const EncodedMessage& message) = 0;
+    // One message to many, encoded once. Sent soon, it may wait a moment to go out together
+    // with others to the same users; what goes to a user later goes after it all the same.
+    enum class Pace
     {
+        Now,
+        Soon
+    };
+    virtual void deliverToAll(const std::vector<Member>& to, const QString& type,
+                              const QVariantList& values, Pace pace = Pace::Now)
+    {
+        (void)pace;
         for (const Member& m : to)
             deliver(m, type, values);
     }
@@ -63,12 +89,18 @@ public:
     }
     // A game room's state is worth keeping (a year resolved, a player done): then runs once the
     // state is durable, or once the store refused it. A game that is over is forgotten, then
-    // runs once that is written.
-    virtual void gameAdvanced(const QString& roomId, const QJsonObject& state,
+    // runs once that is written. A null record is a game with nothing worth keeping.
+    virtual void gameAdvanced(const QString& roomId, std::shared_ptr<const RoomRecord> record,
                               std::function<void()> then)
     {
         (void)roomId;
-        (void)state;
+        (void)record;
+        then();
+    }
+    // Runs `then` on the service's thread once `ms` have passed; at once when `ms` is 0.
+    virtual void after(qint64 ms, std::function<void()> then)
+    {
+        (void)ms;
         then();
     }
     // A busy room has handled what waited for it (members may have come or gone).

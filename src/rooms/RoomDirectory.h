@@ -12,6 +12,7 @@ struct HallUser
     QString nick;
     QString lang;
     bool ingame = false;
+    bool operator==(const HallUser&) const = default;
 };
 
 // One room as the listing shows it.

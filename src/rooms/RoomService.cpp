@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -158,10 +159,10 @@ void RoomService::writeWaiting()
         return;
     m_removalsOwed = false;
     auto saves = std::make_shared<std::vector<StoredRoom>>();
-    auto states = std::make_shared<std::vector<QJsonObject>>();
+    auto records = std::make_shared<std::vector<std::shared_ptr<const RoomRecord>>>();
     for (auto& [id, w] : m_toWrite) {
-        saves->push_back({id, {}, w.year});
-        states->push_back(std::move(w.state));
+        saves->push_back({id, {}, w.record->year});
+        records->push_back(std::move(w.record));
     }
     m_toWrite.clear();
     const QStringList removals(m_unremoved.begin(), m_unremoved.end());
@@ -173,9 +174,10 @@ void RoomService::writeWaiting()
     auto then = std::make_shared<std::vector<std::function<void()>>>(std::move(m_afterWrite));
     m_afterWrite.clear();
     auto error = std::make_shared<QString>();
-    const auto work = [store = m_store.get(), saves, states, removals, error] {
+    const auto work = [store = m_store.get(), saves, records, removals, error] {
         for (std::size_t i = 0; i < saves->size(); ++i)
-            (*saves)[i].state = QJsonDocument((*states)[i]).toJson(QJsonDocument::Compact);
+            (*saves)[i].state = (*records)[i]->text();
+        records->clear();
         *error = store->write(*saves, removals);
     };
     const auto done = [this, saves, removals, error, what, then] {
@@ -255,6 +257,21 @@ void RoomService::settle()
     }
 }
 
+void RoomService::after(qint64 ms, std::function<void()> then)
+{
+    if (ms <= 0) {
+        then();
+        return;
+    }
+    QTimer::singleShot(std::chrono::milliseconds(ms), &m_later, [this, then = std::move(then)] {
+        {
+            Depth depth(m_depth);
+            then();
+        }
+        finishClosing();
+    });
+}
+
 void RoomService::caughtUp(const QString& roomId)
 {
     if (Room* r = room(roomId))
@@ -275,16 +292,16 @@ void RoomService::tellNotSaved(const QString& roomId, int onlyMember)
     }
 }
 
-void RoomService::gameAdvanced(const QString& roomId, const QJsonObject& state,
+void RoomService::gameAdvanced(const QString& roomId, std::shared_ptr<const RoomRecord> record,
                                std::function<void()> then)
 {
-    if (!m_store || state.value(QLatin1String("game")).toObject().isEmpty()) {
+    if (!m_store || !record) {
         then(); // nowhere to keep it, or a game with nothing worth keeping
         return;
     }
     // A room made again under the id of one removed is saved, not forgotten.
     m_unremoved.erase(roomId);
-    m_toWrite[roomId] = {state, state.value(QLatin1String("year")).toInt()};
+    m_toWrite[roomId] = {std::move(record)};
     m_afterWrite.push_back(std::move(then));
     writeWaiting();
 }
@@ -559,14 +576,11 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
         device.typeId() == QMetaType::QString ? device.toString().left(DeviceIdLength) : QString();
     // The same device signing in again has lost its old link, though that may still look open:
     // the old session ends as a dropped link, so its seats wait and its name is free again.
-    PeerLink* older = nullptr;
-    for (const auto& [link, other] : m_sessions)
-        if (other.get() != &s && !deviceId.isEmpty() && !other->userId.isEmpty() &&
-            other->deviceId == deviceId)
-            older = link;
-    if (older) {
+    if (Session* other = deviceId.isEmpty() ? nullptr : m_byDevice.value(deviceId);
+        other && other != &s) {
         qCInfo(lcRooms, "%s: its device signed in again; the old link is closed",
-               RoomLog::quoted(m_sessions.at(older)->userId).constData());
+               RoomLog::quoted(other->userId).constData());
+        PeerLink* older = other->link;
         older->closeLink();
         dropSession(older, Leaving::Dropped);
     }
@@ -575,6 +589,9 @@ void RoomService::signIn(Session& s, const ServiceFrame::SignIn& f)
         return fail(s, f.request, QStringLiteral("too many users"));
     s.userId = *id;
     s.deviceId = deviceId;
+    m_byUser.insert(s.userId, &s);
+    if (!deviceId.isEmpty())
+        m_byDevice.insert(deviceId, &s);
     if (std::exchange(s.waiting, false))
         --m_unsigned;
     reply(s, ServiceFrame::SignedIn{f.request, *id});
@@ -748,13 +765,25 @@ void RoomService::deliver(const Member& to, const QString& type, const QVariantL
     reply(*it->session, ServiceFrame::Deliver{it->connection, type, values});
 }
 
+void RoomService::deliverEncoded(const Member& to, const EncodedMessage& message)
+{
+    if (const auto it = m_members.constFind(to.id); it != m_members.constEnd())
+        sendBytes(*it->session, ServiceFrame::spliceDeliver(it->connection, message.tail));
+}
+
 void RoomService::deliverToAll(const std::vector<Member>& to, const QString& type,
-                               const QVariantList& values)
+                               const QVariantList& values, Pace pace)
 {
     const QByteArray tail = ServiceFrame::encodeDeliverTail(type, values);
+    const bool soon = pace == Pace::Soon && m_settings.hallPaceMs > 0;
     for (const Member& m : to)
-        if (const auto it = m_members.constFind(m.id); it != m_members.constEnd())
-            sendBytes(*it->session, ServiceFrame::spliceDeliver(it->connection, tail));
+        if (const auto it = m_members.constFind(m.id); it != m_members.constEnd()) {
+            const QByteArray frame = ServiceFrame::spliceDeliver(it->connection, tail);
+            if (soon)
+                sendSoon(*it->session, frame);
+            else
+                sendBytes(*it->session, frame);
+        }
 }
 
 void RoomService::expel(const Member& member)
@@ -803,8 +832,66 @@ void RoomService::sendBytes(Session& s, const QByteArray& frame)
 {
     if (s.closing)
         return;
+    flushSoon(s);
     s.link->sendFrame(frame);
-    if (s.link->pendingBytes() > m_settings.sendQueueCap) {
+    closeIfBehind(s);
+}
+
+void RoomService::sendSoon(Session& s, const QByteArray& frame)
+{
+    if (s.closing)
+        return;
+    if (s.soon.empty())
+        m_soonLinks.push_back(s.link);
+    s.soon.push_back(frame);
+    s.soonBytes += frame.size();
+    // Asking the link is dear for every frame of a crowded hall: what it held last time stands in.
+    if (s.pendingThen + s.soonBytes > m_settings.sendQueueCap)
+        closeIfBehind(s);
+    if (!m_paceTimer) {
+        m_paceTimer = std::make_unique<QTimer>();
+        m_paceTimer->setSingleShot(true);
+        m_paceTimer->setInterval(int(m_settings.hallPaceMs));
+        QObject::connect(m_paceTimer.get(), &QTimer::timeout, m_paceTimer.get(),
+                         [this] { flushAllSoon(); });
+    }
+    if (!m_paceTimer->isActive())
+        m_paceTimer->start();
+}
+
+void RoomService::flushSoon(Session& s)
+{
+    if (s.soon.empty())
+        return;
+    const std::vector<QByteArray> frames = std::exchange(s.soon, {});
+    s.soonBytes = 0;
+    if (s.closing)
+        return;
+    for (const QByteArray& f : frames)
+        s.link->sendFrame(f);
+}
+
+void RoomService::flushAllSoon()
+{
+    {
+        Depth depth(m_depth);
+        // A link gone meanwhile is no longer among the sessions; one made since under the same
+        // address only has its frames sent a moment early.
+        for (PeerLink* link : std::exchange(m_soonLinks, {}))
+            if (const auto it = m_sessions.find(link); it != m_sessions.end()) {
+                flushSoon(*it->second);
+                closeIfBehind(*it->second);
+            }
+    }
+    finishClosing();
+}
+
+void RoomService::closeIfBehind(Session& s)
+{
+    if (s.closing)
+        return;
+    s.pendingThen = s.link->pendingBytes();
+    if (s.pendingThen + s.soonBytes > m_settings.sendQueueCap) {
         qCWarning(lcRooms, "closing %s: it does not read what it is sent",
                   qPrintable(s.userId.isEmpty() ? QStringLiteral("a client") : s.userId));
         close(s);
@@ -826,21 +913,19 @@ void RoomService::updateEntry(Room* r)
 
 bool RoomService::isInRoom(const QString& userId, const QString& roomId) const
 {
-    for (const auto& [link, s] : m_sessions)
-        if (s->userId == userId)
-            for (const auto& [id, c] : s->connections)
-                if (c.roomId == roomId)
-                    return true;
+    if (const Session* s = m_byUser.value(userId))
+        for (const auto& [id, c] : s->connections)
+            if (c.roomId == roomId)
+                return true;
     return false;
 }
 
 bool RoomService::isInGameRoom(const QString& userId) const
 {
-    for (const auto& [link, s] : m_sessions)
-        if (s->userId == userId)
-            for (const auto& [id, c] : s->connections)
-                if (Room* r = room(c.roomId); r && r->kind() == RoomMessages::Room::Game)
-                    return true;
+    if (const Session* s = m_byUser.value(userId))
+        for (const auto& [id, c] : s->connections)
+            if (Room* r = room(c.roomId); r && r->kind() == RoomMessages::Room::Game)
+                return true;
     return false;
 }
 
@@ -851,6 +936,10 @@ void RoomService::dropSession(PeerLink* link, Leaving how)
         return;
     std::unique_ptr<Session> s = std::move(it->second);
     m_sessions.erase(it);
+    if (m_byUser.value(s->userId) == s.get())
+        m_byUser.remove(s->userId);
+    if (m_byDevice.value(s->deviceId) == s.get())
+        m_byDevice.remove(s->deviceId);
     if (s->waiting)
         --m_unsigned;
     s->closing = true; // nothing more goes to it
@@ -934,7 +1023,8 @@ void RoomService::sweep()
         // A busy room is being written anyway once its job comes back.
         for (const QString& id : m_unsaved)
             if (auto* r = dynamic_cast<GameRoom*>(room(id)); r && !r->busy())
-                m_toWrite[id] = {r->state(), r->year()};
+                if (auto record = r->record(); record)
+                    m_toWrite[id] = {std::move(record)};
         m_removalsOwed = true;
         writeWaiting();
     }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 
 #include <condition_variable>
 #include <deque>
@@ -81,6 +82,10 @@ private:
         std::deque<qint64> nickTimes;
         bool tooFastLogged = false; // a run of refusals is logged once
         bool waiting = false;       // counted among the links that have not signed in
+        // Frames sent soon and not yet handed to the link, in order, and their bytes.
+        std::vector<QByteArray> soon;
+        qint64 soonBytes = 0;
+        qint64 pendingThen = 0; // what the link held at the last frame handed to it
     };
     struct MemberRef
     {
@@ -90,8 +95,9 @@ private:
 
     // RoomHost
     void deliver(const Member& to, const QString& type, const QVariantList& values) override;
+    void deliverEncoded(const Member& to, const EncodedMessage& message) override;
     void deliverToAll(const std::vector<Member>& to, const QString& type,
-                      const QVariantList& values) override;
+                      const QVariantList& values, Pace pace) override;
     void expel(const Member& member) override;
     qint64 now() const override { return m_clock(); }
     RoomDirectory& directory() override { return *m_directory; }
@@ -100,10 +106,11 @@ private:
     bool mayClaimSeat(const Member& member) override;
     void claimFailed(const Member& member) override;
     void offload(std::function<void()> work, std::function<void()> done) override;
-    void gameAdvanced(const QString& roomId, const QJsonObject& state,
+    void gameAdvanced(const QString& roomId, std::shared_ptr<const RoomRecord> record,
                       std::function<void()> then) override;
     void gameOver(const QString& roomId, std::function<void()> then) override;
     void caughtUp(const QString& roomId) override;
+    void after(qint64 ms, std::function<void()> then) override;
     // Hands on, on the service's thread, what the workers and the writer sent back.
     void post(std::function<void()> done);
     void takeMail();
@@ -139,6 +146,12 @@ private:
     void closeUnsigned(qint64 t);
     void reply(Session& s, const ServiceFrame::ToClient& frame);
     void sendBytes(Session& s, const QByteArray& frame);
+    // Queues a frame to go out with the others sent soon; what is sent at once goes after them.
+    void sendSoon(Session& s, const QByteArray& frame);
+    void flushSoon(Session& s);
+    void flushAllSoon();
+    // A reader that does not take what it is sent is closed before its queue grows without end.
+    void closeIfBehind(Session& s);
     void fail(Session& s, qint32 request, const QString& error);
     void updateEntry(Room* room);
     // Marks a session to be closed once the outermost frame has been handled.
@@ -158,6 +171,10 @@ private:
     int m_failedWrites = 0;
     qint64 m_lastRetry = 0;
     std::map<PeerLink*, std::unique_ptr<Session>> m_sessions;
+    // The signed-in sessions by user and by device (a device has one: signing in again ends the
+    // older), so that a question about one user does not walk every link.
+    QHash<QString, Session*> m_byUser;
+    QHash<QString, Session*> m_byDevice;
     std::map<QString, std::unique_ptr<Room>> m_rooms;
     HallRoom* m_hall = nullptr;
     QHash<int, MemberRef> m_members;
@@ -170,8 +187,7 @@ private:
     // The states waiting to be written (the newest of each room), and what waits on them.
     struct Waiting
     {
-        QJsonObject state;
-        int year = 0;
+        std::shared_ptr<const RoomRecord> record;
     };
     std::map<QString, Waiting> m_toWrite;
     std::vector<std::function<void()>> m_afterWrite;
@@ -182,6 +198,11 @@ private:
     std::unique_ptr<WorkerPool> m_workers;
     std::unique_ptr<WorkerPool> m_writer;
     std::unique_ptr<QObject> m_mailbox;
+    // The sessions with frames sent soon, and the timer that hands them on.
+    std::vector<PeerLink*> m_soonLinks;
+    std::unique_ptr<QTimer> m_paceTimer;
+    // What the rooms asked to run later; gone with the service.
+    QObject m_later;
     std::mutex m_mailLock;
     std::condition_variable m_mailCame;
     std::vector<std::function<void()>> m_mail;

@@ -52,6 +52,13 @@ struct RoomsSettings
     qint64 signInMs = 5'000;
     // Out of descriptors, the server stops accepting for this long and then tries again.
     qint64 acceptPauseMs = 250;
+    // What the hall tells everyone (who came, went, was renamed, said or announced what) goes
+    // out to each user at most this often, all that came meanwhile together: a crowded hall
+    // then costs a write to each user per period, not one per message. 0 sends it at once.
+    qint64 hallPaceMs = 20;
+    // A player's "done" is saved (and the others told of it) this long after it came, together
+    // with the others' that came meanwhile; a year that all finish within it is saved once.
+    qint64 donePaceMs = 20;
     // Threads that resolve the game rooms' years, one room on one thread at a time; the store
     // is then written on a thread of its own. 0 resolves and writes on the service's thread,
     // which stays the default until the pool has been through a thread checker (a room's game

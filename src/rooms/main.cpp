@@ -33,9 +33,11 @@ bool parseListen(const QString& text, QHostAddress& address, quint16& port)
 int main(int argc, char* argv[])
 {
     // Every line with its time; what clients wrote is quoted where a line names it.
-    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-ddThh:mm:ss.zzz} "
-                                      "%{if-warning}warning %{endif}%{if-critical}critical %{endif}"
-                                      "%{message}"));
+    RoomLog::install();
+    // With thousands of links the default event loop spends its time walking its list of sockets
+    // each time one starts or stops waiting to write; the plain loop keeps them in a table.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("torvane-rooms"));
 

@@ -1,5 +1,7 @@
 #include "RoomsTestSupport.h"
 
+#include <QTest>
+
 #include <functional>
 
 using namespace rooms_test;
@@ -331,4 +333,47 @@ TEST(Hall, AUserCountsInOneGameAndTheListedCountsNeverDrift)
     // In the end the lobby counts who is in each room.
     EXPECT_EQ(counts[g1], net.service.room(g1)->memberCount());
     EXPECT_EQ(counts[g2], net.service.room(g2)->memberCount());
+}
+
+TEST(Hall, WhatItTellsEveryoneGoesOutTogetherAndBeforeAnythingSentAfterIt)
+{
+    RoomsSettings s = smallSettings();
+    s.hallPaceMs = 1500; // long enough that no test step outlasts it
+    Net net(s);
+    auto ann = net.user(QStringLiteral("ann"));
+    auto bob = net.user(QStringLiteral("bob"));
+    auto cid = net.user(QStringLiteral("cid"));
+    ASSERT_TRUE(ann->enter(hall(), QStringLiteral("hall"), {}));
+    ASSERT_TRUE(ann->enter(QStringLiteral("g"), QStringLiteral("game"), {}));
+    ann->take(hall());
+    ann->take(QStringLiteral("g"));
+
+    // A newcomer hears at once who is there; the others hear of him a moment later.
+    ASSERT_TRUE(bob->enter(hall(), QStringLiteral("hall"), {}));
+    ASSERT_TRUE(cid->enter(hall(), QStringLiteral("hall"), {}));
+    net.settle();
+    EXPECT_EQ(bob->types(hall()), QStringList{"init"});
+    EXPECT_TRUE(ann->take(hall()).empty());
+
+    // What goes to him at once, from another room, does not overtake what waited.
+    ASSERT_TRUE(bob->enter(QStringLiteral("g"), QStringLiteral("game"), {}));
+    net.settle();
+    EXPECT_FALSE(ann->take(QStringLiteral("g")).empty());
+    EXPECT_EQ(ann->types(hall()), (QStringList{"join", "join"}));
+    EXPECT_EQ(bob->types(hall()), QStringList{"join"});
+
+    // And what waits goes out by itself once the moment has passed.
+    cid->leave(hall());
+    net.settle();
+    EXPECT_TRUE(ann->take(hall()).empty());
+    QStringList later;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            net.settle();
+            later += ann->types(hall());
+            return !later.isEmpty();
+        },
+        5000));
+    EXPECT_EQ(later, QStringList{"exit"});
+    EXPECT_EQ(bob->types(hall()), QStringList{"exit"});
 }

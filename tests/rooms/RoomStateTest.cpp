@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace rooms_test;
 
@@ -227,7 +230,7 @@ TEST(RoomState, TheOldFilesAreTakenIntoTheStoreOnce)
         ASSERT_TRUE(r);
         QFile f(QDir(data.path()).filePath(QStringLiteral("game-746f725f37.json")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(r->state()).toJson(QJsonDocument::Compact));
+        f.write(r->state());
     }
     QFile junk(QDir(data.path()).filePath(QStringLiteral("game-7a7a.json")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -463,4 +466,49 @@ TEST(RoomState, TakenUpAgainEverySeatWaitsItsGraceFromTheStart)
     EXPECT_EQ(got[0].type, QStringLiteral("exit"));
     EXPECT_EQ(got[1].type, QStringLiteral("turn"));
     EXPECT_EQ(got[1].values.value(0), QVariant(3));
+}
+
+TEST(RoomState, DonesThatComeTogetherShareTheirYearsSaveAndALoneOneIsSavedBeforeTheOthersHear)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    RoomsSettings s = savingTo(data.path());
+    s.donePaceMs = 1500; // long enough that no test step outlasts it
+    Net net(s, true);
+    auto ann = net.user(QStringLiteral("ann"));
+    auto bob = net.user(QStringLiteral("bob"));
+    startGame(net, *ann, *bob, 1);
+    const int year = seen(*ann).year;
+    seen(*bob);
+
+    // Both done at once: the year goes on without waiting, Ann's word before the turn.
+    playYear(*ann, *bob);
+    net.settle();
+    EXPECT_EQ(ann->types(kRoom), (QStringList{"pldone", "pldone", "turn"}));
+    EXPECT_EQ(seen(*bob).year, year + 1);
+    EXPECT_EQ(storedYear(data.path()), year + 1);
+
+    // Ann alone: Bob hears of it only once it is kept, a moment later.
+    ann->send(kRoom, QStringLiteral("done"));
+    net.settle();
+    EXPECT_TRUE(bob->take(kRoom).empty());
+    QStringList later;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            net.settle();
+            later += bob->types(kRoom);
+            return !later.isEmpty();
+        },
+        5000));
+    EXPECT_EQ(later, QStringList{"pldone"});
+    SqliteRoomStore store(data.path());
+    std::vector<StoredRoom> rooms;
+    ASSERT_EQ(store.open(), QString());
+    ASSERT_EQ(store.loadAll(rooms), QString());
+    ASSERT_EQ(rooms.size(), 1u);
+    const QJsonArray seats =
+        QJsonDocument::fromJson(rooms[0].state).object().value(QLatin1String("seats")).toArray();
+    ASSERT_EQ(seats.size(), 2);
+    EXPECT_TRUE(seats[0].toObject().value(QLatin1String("done")).toBool()) << "Ann's done is kept";
+    EXPECT_FALSE(seats[1].toObject().value(QLatin1String("done")).toBool());
 }

@@ -68,6 +68,9 @@ inline RoomsSettings smallSettings()
     s.silenceMs = 24LL * 3600 * 1000;
     // Nor do they sign in late: the tests that move the clock far are not about sign-in.
     s.signInMs = 24LL * 3600 * 1000;
+    // What the hall tells everyone is read at once; the pacing of it has tests of its own.
+    s.hallPaceMs = 0;
+    s.donePaceMs = 0;
     return s;
 }
 

@@ -157,3 +157,23 @@ TEST(ServiceFrame, AMessageEncodedOnceForManyIsEveryConnectionsOwnFrame)
         EXPECT_EQ(d->values, values);
     }
 }
+
+TEST(ServiceFrame, AMessageJoinedFromItsEncodedItemsIsTheMessageEncodedWhole)
+{
+    // The array's head changes its length at 24, 256 and 65536 items.
+    for (const int count : {0, 1, 23, 24, 255, 256, 4001, 65536}) {
+        SCOPED_TRACE(count);
+        QVariantList values;
+        for (int i = 0; i < count; ++i)
+            values << (i % 4 == 0   ? QVariant(QStringLiteral("user%1").arg(i))
+                       : i % 4 == 1 ? QVariant(QString(QStringLiteral("é").repeated(i % 30)))
+                       : i % 4 == 2 ? QVariant(qint32(i - 500))
+                                    : QVariant(i % 3 == 0));
+        // Joined in two runs, as the hall joins what it keeps of each user.
+        const qsizetype half = count / 2;
+        const QByteArray items = ServiceFrame::encodeItems(values.mid(0, half)) +
+                                 ServiceFrame::encodeItems(values.mid(half));
+        EXPECT_EQ(ServiceFrame::joinDeliverTail(QStringLiteral("init"), count, items),
+                  ServiceFrame::encodeDeliverTail(QStringLiteral("init"), values));
+    }
+}
