@@ -123,9 +123,26 @@ std::optional<std::vector<Cell>> decodeCompressed(const QByteArray& compressed, 
 
 QByteArray deflateRaw(const QByteArray& data)
 {
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    // A compressor's tables are a quarter of a megabyte: each thread keeps its own and resets it,
+    // rather than having them made and given back for every map a year sends.
+    struct Deflater
+    {
+        z_stream zs{};
+        bool ok = deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8,
+                               Z_DEFAULT_STRATEGY) == Z_OK;
+        Deflater() = default;
+        Deflater(const Deflater&) = delete;
+        Deflater& operator=(const Deflater&) = delete;
+        ~Deflater()
+        {
+            if (ok)
+                deflateEnd(&zs);
+        }
+    };
+    thread_local Deflater d;
+    if (!d.ok || deflateReset(&d.zs) != Z_OK)
         return {};
+    z_stream& zs = d.zs;
     QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))), '\0');
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
     zs.avail_in = uInt(data.size());
@@ -133,7 +150,6 @@ QByteArray deflateRaw(const QByteArray& data)
     zs.avail_out = uInt(out.size());
     const int rc = deflate(&zs, Z_FINISH);
     const qsizetype written = qsizetype(zs.total_out);
-    deflateEnd(&zs);
     if (rc != Z_STREAM_END)
         return {};
     out.truncate(written);

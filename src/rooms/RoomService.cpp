@@ -25,6 +25,14 @@ Q_LOGGING_CATEGORY(lcRooms, "torvane.rooms", QtInfoMsg)
 
 namespace {
 
+// The time of the rooms' own delays, which the tests' hand-driven clock does not move.
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 constexpr int MaxListing = 100;
 // A device id is kept only to be matched, never shown: long enough for any id a device makes.
 constexpr int DeviceIdLength = 64;
@@ -263,13 +271,30 @@ void RoomService::after(qint64 ms, std::function<void()> then)
         then();
         return;
     }
-    QTimer::singleShot(std::chrono::milliseconds(ms), &m_later, [this, then = std::move(then)] {
-        {
-            Depth depth(m_depth);
-            then();
+    if (!m_afterTimer) {
+        m_afterTimer = std::make_unique<QTimer>();
+        m_afterTimer->setSingleShot(true);
+        QObject::connect(m_afterTimer.get(), &QTimer::timeout, m_afterTimer.get(),
+                         [this] { runDue(); });
+    }
+    const qint64 now = steadyMs();
+    m_afterQueue.emplace(now + ms, std::move(then));
+    m_afterTimer->start(int(std::max<qint64>(m_afterQueue.begin()->first - now, 0)));
+}
+
+void RoomService::runDue()
+{
+    {
+        Depth depth(m_depth);
+        while (!m_afterQueue.empty() && m_afterQueue.begin()->first <= steadyMs()) {
+            const std::function<void()> due = std::move(m_afterQueue.begin()->second);
+            m_afterQueue.erase(m_afterQueue.begin());
+            due();
         }
-        finishClosing();
-    });
+    }
+    finishClosing();
+    if (!m_afterQueue.empty())
+        m_afterTimer->start(int(std::max<qint64>(m_afterQueue.begin()->first - steadyMs(), 0)));
 }
 
 void RoomService::caughtUp(const QString& roomId)

@@ -201,8 +201,11 @@ private:
     // The sessions with frames sent soon, and the timer that hands them on.
     std::vector<PeerLink*> m_soonLinks;
     std::unique_ptr<QTimer> m_paceTimer;
-    // What the rooms asked to run later; gone with the service.
-    QObject m_later;
+    // What the rooms asked to run later, by when (on a steady clock), and its timer; gone with
+    // the service, run or not.
+    std::multimap<qint64, std::function<void()>> m_afterQueue;
+    std::unique_ptr<QTimer> m_afterTimer;
+    void runDue();
     std::mutex m_mailLock;
     std::condition_variable m_mailCame;
     std::vector<std::function<void()>> m_mail;
