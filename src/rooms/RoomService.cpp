@@ -8,6 +8,7 @@
 #include "rooms/SqliteRoomStore.h"
 #include "rooms/WorkerPool.h"
 #include "utils/OutsideText.h"
+#include "utils/Str.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -105,6 +106,8 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
     m_directory->putRoom({HallId, HallType, true, {}, 0});
     takeUpGames();
     if (m_settings.workers > 0) {
+        // The games on the workers look their texts up; the texts are installed here, once.
+        Str::settleLocaleChain();
         m_workers = std::make_unique<WorkerPool>(m_settings.workers);
         if (m_store)
             m_writer = std::make_unique<WorkerPool>(1);
