@@ -6,6 +6,7 @@
 #include "rooms/ModelResolver.h"
 #include "rooms/RoomLog.h"
 #include "rooms/SqliteRoomStore.h"
+#include "rooms/Wakeup.h"
 #include "rooms/WorkerPool.h"
 #include "utils/OutsideText.h"
 #include "utils/Str.h"
@@ -111,7 +112,7 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
         m_workers = std::make_unique<WorkerPool>(m_settings.workers);
         if (m_store)
             m_writer = std::make_unique<WorkerPool>(1);
-        m_mailbox = std::make_unique<QObject>();
+        m_mailbox = std::make_unique<Wakeup>([this] { takeMail(); });
     }
 }
 
@@ -226,8 +227,7 @@ void RoomService::post(std::function<void()> done)
     m_mailCame.notify_all();
     // One wake for what comes back together.
     if (first)
-        QMetaObject::invokeMethod(
-            m_mailbox.get(), [this] { takeMail(); }, Qt::QueuedConnection);
+        m_mailbox->ring();
 }
 
 void RoomService::takeMail()

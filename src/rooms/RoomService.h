@@ -20,6 +20,7 @@
 #include <vector>
 
 class HallRoom;
+class Wakeup;
 class WorkerPool;
 
 // The room service: signs users in, holds the hall and the game rooms, and carries the rooms'
@@ -181,7 +182,7 @@ private:
     // answers they send back, and how many are still out.
     std::unique_ptr<WorkerPool> m_workers;
     std::unique_ptr<WorkerPool> m_writer;
-    std::unique_ptr<QObject> m_mailbox;
+    std::unique_ptr<Wakeup> m_mailbox;
     std::mutex m_mailLock;
     std::condition_variable m_mailCame;
     std::vector<std::function<void()>> m_mail;
