@@ -196,9 +196,12 @@ void RoomService::writeWaiting()
         return;
     }
     ++m_out;
-    m_writer->post([this, work, done] {
+    m_writer->post([this, work = std::function<void()>(work), done]() mutable {
         work();
-        post(done);
+        // What the work held goes here, before the answer: nothing of it is let go on this
+        // thread once the service's thread has it.
+        work = nullptr;
+        post(std::move(done));
     });
 }
 
@@ -212,6 +215,9 @@ void RoomService::offload(std::function<void()> work, std::function<void()> done
     ++m_out;
     m_workers->post([this, work = std::move(work), done = std::move(done)]() mutable {
         work();
+        // The room's game and state that the work held are let go before the room hears back,
+        // so that the room's last hold on them is on the service's thread.
+        work = nullptr;
         post(std::move(done));
     });
 }
