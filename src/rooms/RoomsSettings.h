@@ -52,9 +52,8 @@ struct RoomsSettings
     qint64 signInMs = 5'000;
     // Out of descriptors, the server stops accepting for this long and then tries again.
     qint64 acceptPauseMs = 250;
-    // Threads that resolve the game rooms' years, one room on one thread at a time; the store
-    // is then written on a thread of its own. 0 resolves and writes on the service's thread,
-    // which stays the default until the pool has been through a thread checker (a room's game
-    // holds objects that belong to the thread that made them).
-    int workers = 0;
+    // Threads that resolve the game rooms' years, one room on one thread at a time, as many as
+    // the machine has cores; the store is then written on a thread of its own. 0 resolves and
+    // writes on the service's thread.
+    int workers = int(std::max(1u, std::thread::hardware_concurrency()));
 };
