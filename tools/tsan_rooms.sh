@@ -27,13 +27,25 @@ cmake -S . -B build-tsan -G Ninja -DTORVANE_TSAN=ON -DTORVANE_CORE_ONLY=ON -DTOR
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-tsan -j "$jobs" --target torvane_rooms_tests torvane-rooms RoomsServiceBench
 
+tests=build-tsan/tests/rooms/torvane_rooms_tests
+# The checker's runtime wants the address layout it knows; a kernel that spreads its mappings wider
+# stops it at start, and then the whole run goes without address randomisation.
+if ! QT_QPA_PLATFORM=offscreen "$tests" --gtest_list_tests >/dev/null 2>&1; then
+  if [ -z "${TORVANE_TSAN_NO_ASLR:-}" ] && command -v setarch >/dev/null; then
+    echo "ThreadSanitizer does not start here; running without address randomisation"
+    TORVANE_TSAN_NO_ASLR=1 exec setarch "$(uname -m)" -R "$0" --rooms "$rooms" --years "$years"
+  fi
+  QT_QPA_PLATFORM=offscreen "$tests" --gtest_list_tests | tail -5
+  echo "the ThreadSanitizer build does not start"
+  exit 1
+fi
+
 logs=$(mktemp -d "${TMPDIR:-/tmp}/tsan-rooms.XXXXXX")
 mkdir -p "$logs/tests" "$logs/service" "$logs/bench"
 supp="$PWD/tools/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== rooms tests under ThreadSanitizer"
-tests=build-tsan/tests/rooms/torvane_rooms_tests
 "$tests" --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' >"$logs/list"
 failed=0
 TSAN_OPTIONS="log_path=$logs/tests/report suppressions=$supp" \
@@ -61,4 +73,8 @@ tail -5 "$logs/bench.log"
 reports=$(cat "$logs"/tests/report.* "$logs"/service/report.* 2>/dev/null | grep -c '^WARNING: ThreadSanitizer' || true)
 bench=$(cat "$logs"/bench/report.* 2>/dev/null | grep -c '^WARNING: ThreadSanitizer' || true)
 echo "ThreadSanitizer: $reports reports from the service and its tests, $bench from the bench's clients ($logs)"
+if [ "$reports" -gt 0 ]; then
+  first=$(grep -l '^WARNING: ThreadSanitizer' "$logs"/tests/report.* "$logs"/service/report.* 2>/dev/null | head -1)
+  sed -n '/^WARNING: ThreadSanitizer/,/^SUMMARY/p' "$first" | head -80
+fi
 [ "$reports" -eq 0 ] && [ "$failed" -eq 0 ]
