@@ -94,7 +94,7 @@ QJsonObject ModelResolver::state()
 {
     if (!m_game)
         return {};
-    const RoomGame::Hold held(*m_game);
+    // Taking the record makes and deletes no objects: it needs no hold on the game.
     // The decisions that wait for their country's turn in this year, in the order they came.
     QJsonArray pending;
     for (const auto& [country, decisions] : m_game->pending())

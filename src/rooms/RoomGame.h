@@ -38,7 +38,8 @@ public:
     // commander hired on one worker for a country made on another would have none and never be
     // deleted; and a dismissed commander's deleteLater() goes to the event loop of its object's
     // thread, which could be another worker's or the service's, busy with the room meanwhile.
-    // A hold is taken for each job, and by the calls below that make or delete objects.
+    // A hold is taken for each piece of work that makes or deletes objects (a game begun, a year
+    // resolved and its turns told, a game taken up), and by the calls below that do.
     class Hold
     {
     public:
