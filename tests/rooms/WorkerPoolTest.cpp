@@ -6,6 +6,7 @@
 #include "rooms/GameRoom.h"
 #include "rooms/StandInResolver.h"
 
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <condition_variable>
@@ -241,43 +242,85 @@ private:
 
 } // namespace
 
+namespace {
+
+// Years `from` to `to` of a room where each player hires a commander every year and dismisses
+// last year's; on the pool every year goes to whichever worker is free. Answers how many
+// commanders the first player's turns showed.
+int hireAndDismiss(Net& net, User& ann, User& bob, const QString& room, int from, int to)
+{
+    for (int y = from; y <= to; ++y) {
+        for (User* u : {&ann, &bob}) {
+            RoomConnection& c = *u->rooms[room];
+            c.send(QStringLiteral("buywl"), {qint32(y), 30, 1, 1, QStringLiteral("Wex %1").arg(y)});
+            if (y > 1)
+                c.send(QStringLiteral("firewl"), {qint32(y - 1)});
+            c.send(QStringLiteral("done"), {});
+        }
+        net.settle();
+    }
+    int commanders = 0;
+    for (const Received& m : ann.take(room))
+        if (m.type == QStringLiteral("turn"))
+            for (const QVariant& v : m.values)
+                commanders += v.toString().startsWith(QStringLiteral("w|"));
+    return commanders;
+}
+
+} // namespace
+
 TEST(WorkerPool, CommandersHiredAndDismissedAreDeletedByTheThreadPlayingTheRoom)
 {
-    for (const int workers : {pooled().workers, 0}) {
-        SCOPED_TRACE(workers);
+    struct Case
+    {
+        const char* what;
+        int workers;
+        bool restarted; // half the years before a restart, half in the game taken up again
+    };
+    const Case cases[] = {
+        {"on the workers", pooled().workers, false},
+        {"on the service's thread", 0, false},
+        {"taken up by a restarted service, on the workers", pooled().workers, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir data;
+        ASSERT_TRUE(data.isValid());
         RoomsSettings settings = pooled();
-        settings.workers = workers;
+        settings.workers = c.workers;
+        if (c.restarted)
+            settings.dataDir = data.path();
+        const auto resolvers = [] { return std::make_unique<ModelResolver>(5); };
+        const QString room = roomName(1);
         ObjectCensus census;
         int commanders = 0;
         {
-            Net net(settings, true, {}, [] { return std::make_unique<ModelResolver>(5); });
+            Net net(settings, true, {}, resolvers);
             const auto world = Generator::makeGameWorld(7, 14, 3, 20);
             auto ann = net.user(QStringLiteral("ann"));
             auto bob = net.user(QStringLiteral("bob"));
-            const QString room = roomName(1);
-            ann->enter(room, QStringLiteral("game"), {});
+            ann->enter(room, QStringLiteral("game"), {{QStringLiteral("deviceID"), "A"}});
             ann->send(room, QStringLiteral("setw"),
                       {World::EncodeMapForOnline(*world), qint32(3), qint32(14)});
-            bob->joinOnly(room, {});
+            bob->joinOnly(room, {{QStringLiteral("deviceID"), "B"}});
             ann->send(room, QStringLiteral("start"));
             net.settle();
-            // Each year each player hires a commander and dismisses last year's; on the pool
-            // every year goes to whichever worker is free.
-            for (int y = 1; y <= 8; ++y) {
-                for (User* u : {ann.get(), bob.get()}) {
-                    RoomConnection& c = *u->rooms[room];
-                    c.send(QStringLiteral("buywl"),
-                           {qint32(y), 30, 1, 1, QStringLiteral("Wex %1").arg(y)});
-                    if (y > 1)
-                        c.send(QStringLiteral("firewl"), {qint32(y - 1)});
-                    c.send(QStringLiteral("done"), {});
-                }
-                net.settle();
-            }
-            for (const Received& m : ann->take(room))
-                if (m.type == QStringLiteral("turn"))
-                    for (const QVariant& v : m.values)
-                        commanders += v.toString().startsWith(QStringLiteral("w|"));
+            commanders += hireAndDismiss(net, *ann, *bob, room, 1, c.restarted ? 4 : 8);
+        }
+        if (c.restarted) {
+            // The game is made again on the service's thread from what was saved.
+            Net net(settings, true, {}, resolvers);
+            auto ann = net.user(QStringLiteral("ann"));
+            auto bob = net.user(QStringLiteral("bob"));
+            const auto back = [&](const char* device, int country) {
+                return QVariantMap{{QStringLiteral("deviceID"), device},
+                                   {QStringLiteral("lastGame"), room},
+                                   {QStringLiteral("lastCountry"), country}};
+            };
+            ASSERT_TRUE(ann->joinOnly(room, back("A", 1)));
+            ASSERT_TRUE(bob->joinOnly(room, back("B", 2)));
+            net.settle();
+            commanders += hireAndDismiss(net, *ann, *bob, room, 5, 8);
         }
         EXPECT_GT(commanders, 0) << "the players had commanders";
         EXPECT_GT(census.made(), 100u);
