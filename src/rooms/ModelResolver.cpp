@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 
 ModelResolver::ModelResolver(std::optional<std::uint64_t> seed) : m_seed(seed) {}
 ModelResolver::~ModelResolver() = default;
@@ -22,6 +23,7 @@ TurnResolver::Year ModelResolver::begin(const QByteArray& map, int countries, in
         return Year{0, {}, {}, 0, true}; // the room checked the map; nothing to play otherwise
     m_game =
         std::make_unique<RoomGame>(std::move(world), m_seed ? *m_seed : std::random_device{}());
+    const RoomGame::Hold held(*m_game);
     m_done.clear();
     // The room gives the first players the first countries, in order.
     QStringList rulers;
@@ -59,6 +61,7 @@ TurnResolver::Year ModelResolver::resolveYear()
         if (!m_done.count(c))
             played.insert(c);
     m_done.clear();
+    const RoomGame::Hold held(*m_game);
     m_game->resolve(played);
     return year();
 }
@@ -91,6 +94,7 @@ QJsonObject ModelResolver::state()
 {
     if (!m_game)
         return {};
+    // Taking the record makes and deletes no objects: it needs no hold on the game.
     // The decisions that wait for their country's turn in this year, in the order they came.
     QJsonArray pending;
     for (const auto& [country, decisions] : m_game->pending())
@@ -107,6 +111,7 @@ bool ModelResolver::restore(const QJsonObject& state)
     m_game = RoomGame::restore(record, std::random_device{}());
     if (!m_game)
         return false;
+    const RoomGame::Hold held(*m_game);
     // Each decision is checked again as it was when it came; one that no longer passes is
     // dropped, as it would have been then.
     for (const QJsonValue& v : state.value(QLatin1String("pending")).toArray()) {
@@ -135,7 +140,7 @@ bool ModelResolver::restore(const QJsonObject& state)
 void ModelResolver::takeTurns()
 {
     m_turns.clear();
-    const World& w = *m_game->game().world();
+    const World& w = *std::as_const(*m_game).game().world();
     for (int c : m_game->playerCountries())
         if (!w.country(c)->IsDead())
             m_turns[c] = m_game->turnFor(c);

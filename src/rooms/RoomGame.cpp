@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QMetaType>
+#include <QThread>
 
 #include <algorithm>
 
@@ -39,6 +40,51 @@ RoomGame::RoomGame(std::unique_ptr<World> world, std::uint64_t seed)
     m_game->setKeepsHistory(false);
     m_game->setWorld(std::move(world));
     watchLog();
+    moveTo(nullptr);
+}
+
+RoomGame::~RoomGame()
+{
+    // Deleted by the thread that lets go of the room last.
+    if (m_game)
+        moveTo(QThread::currentThread());
+}
+
+Game& RoomGame::game()
+{
+    moveTo(QThread::currentThread());
+    return *m_game;
+}
+
+RoomGame::Hold::Hold(RoomGame& room) : m_room(room)
+{
+    // The outermost hold takes the game and lets it go; one within it finds it taken already.
+    m_taken = room.m_game->thread() != QThread::currentThread();
+    if (m_taken)
+        room.moveTo(QThread::currentThread());
+}
+
+RoomGame::Hold::~Hold()
+{
+    if (m_taken)
+        m_room.moveTo(nullptr);
+}
+
+void RoomGame::moveTo(QThread* thread)
+{
+    m_game->moveToThread(thread);
+    for (const TorEventPtr& e : m_game->events().events())
+        e->moveToThread(thread);
+    for (const auto& [id, news] : m_news)
+        for (const TorEventPtr& e : news)
+            e->moveToThread(thread);
+    World* w = m_game->world();
+    if (!w)
+        return;
+    w->moveToThread(thread);
+    // The countries are not the world's children; each takes what it holds along.
+    for (Country* c : w->Countries)
+        c->moveToThread(thread);
 }
 
 std::unique_ptr<RoomGame> RoomGame::restore(const SaveGameData& record, std::uint64_t seed)
@@ -60,6 +106,7 @@ std::unique_ptr<RoomGame> RoomGame::restore(const SaveGameData& record, std::uin
     }
     room->m_started = true;
     room->watchLog();
+    room->moveTo(nullptr);
     return room;
 }
 
@@ -77,6 +124,7 @@ int RoomGame::start(const QStringList& rulers)
     World* w = m_game->world();
     if (m_started || !w)
         return 0;
+    const Hold held(*this);
     m_started = true;
     const int n = std::clamp(int(rulers.size()), 0, w->countriesNum());
     for (int id = 1; id <= n; ++id) {
@@ -110,6 +158,7 @@ void RoomGame::resolve(const std::set<int>& away)
 {
     if (!m_started || m_ended)
         return;
+    const Hold held(*this);
     const int year = m_game->curYear();
     // The walk stands at a player's turn; it goes on until the year is resolved and the next
     // year's first player turn begins, or the game ends.
@@ -126,7 +175,7 @@ void RoomGame::resolve(const std::set<int>& away)
         m_pending.erase(id);
         m_game->NextTurn();
     }
-    // Dismissed commanders go now, not at some later turn of the event loop.
+    // Dismissed commanders go now, by this thread, not at some later turn of an event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_pending.clear();
     m_ended = m_game->curTurn() == 0;

@@ -14,6 +14,7 @@
 #include "GameLogic/Game.h"
 #include "GameLogic/RoomMessage.h"
 
+class QThread;
 class SaveGameData;
 class World;
 
@@ -27,11 +28,38 @@ class RoomGame
 public:
     // A game on the creator's map, its random source seeded with `seed`.
     RoomGame(std::unique_ptr<World> world, std::uint64_t seed);
+    ~RoomGame();
+    RoomGame(const RoomGame&) = delete;
+    RoomGame& operator=(const RoomGame&) = delete;
+
+    // The game's objects (the game, its world, its countries and what they hold, its news)
+    // belong to the thread that holds the game, and to no thread between holds: the service runs
+    // each job of a room on whichever worker is free. Qt refuses a parent of another thread, so a
+    // commander hired on one worker for a country made on another would have none and never be
+    // deleted; and a dismissed commander's deleteLater() goes to the event loop of its object's
+    // thread, which could be another worker's or the service's, busy with the room meanwhile.
+    // A hold is taken for each piece of work that makes or deletes objects (a game begun, a year
+    // resolved and its turns told, a game taken up), and by the calls below that do.
+    class Hold
+    {
+    public:
+        explicit Hold(RoomGame& room);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        RoomGame& m_room;
+        bool m_taken = false;
+    };
     // A game restored from its saved record (a restarted service); null when the record does not
     // load. The countries ruled by people in the record are the players' countries.
     static std::unique_ptr<RoomGame> restore(const SaveGameData& record, std::uint64_t seed);
 
-    Game& game() { return *m_game; }
+    // The game to read, or to work on outside the room's jobs (a test's): it then belongs to
+    // the caller's thread.
+    const Game& game() const { return *m_game; }
+    Game& game();
     int year() const { return m_game->curYear(); }
     bool started() const { return m_started; }
     bool ended() const { return m_ended; }
@@ -73,6 +101,7 @@ public:
 
 private:
     RoomGame() = default;
+    void moveTo(QThread* thread);
     void watchLog();
     void apply(Country& c, RoomMessage type, const QVariantList& values);
     void applySetScience(Country& c, const QVariantList& values);

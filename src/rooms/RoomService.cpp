@@ -6,8 +6,10 @@
 #include "rooms/ModelResolver.h"
 #include "rooms/RoomLog.h"
 #include "rooms/SqliteRoomStore.h"
+#include "rooms/Wakeup.h"
 #include "rooms/WorkerPool.h"
 #include "utils/OutsideText.h"
+#include "utils/Str.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -114,10 +116,12 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
     m_directory->putRoom({HallId, HallType, true, {}, 0});
     takeUpGames();
     if (m_settings.workers > 0) {
+        // The games on the workers look their texts up; the texts are installed here, once.
+        Str::settleLocaleChain();
         m_workers = std::make_unique<WorkerPool>(m_settings.workers);
         if (m_store)
             m_writer = std::make_unique<WorkerPool>(1);
-        m_mailbox = std::make_unique<QObject>();
+        m_mailbox = std::make_unique<Wakeup>([this] { takeMail(); });
     }
 }
 
@@ -202,9 +206,12 @@ void RoomService::writeWaiting()
         return;
     }
     ++m_out;
-    m_writer->post([this, work, done] {
+    m_writer->post([this, work = std::function<void()>(work), done]() mutable {
         work();
-        post(done);
+        // What the work held goes here, before the answer: nothing of it is let go on this
+        // thread once the service's thread has it.
+        work = nullptr;
+        post(std::move(done));
     });
 }
 
@@ -218,6 +225,9 @@ void RoomService::offload(std::function<void()> work, std::function<void()> done
     ++m_out;
     m_workers->post([this, work = std::move(work), done = std::move(done)]() mutable {
         work();
+        // The room's game and state that the work held are let go before the room hears back,
+        // so that the room's last hold on them is on the service's thread.
+        work = nullptr;
         post(std::move(done));
     });
 }
@@ -233,8 +243,7 @@ void RoomService::post(std::function<void()> done)
     m_mailCame.notify_all();
     // One wake for what comes back together.
     if (first)
-        QMetaObject::invokeMethod(
-            m_mailbox.get(), [this] { takeMail(); }, Qt::QueuedConnection);
+        m_mailbox->ring();
 }
 
 void RoomService::takeMail()

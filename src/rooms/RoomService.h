@@ -21,6 +21,7 @@
 #include <vector>
 
 class HallRoom;
+class Wakeup;
 class WorkerPool;
 
 // The room service: signs users in, holds the hall and the game rooms, and carries the rooms'
@@ -197,7 +198,7 @@ private:
     // answers they send back, and how many are still out.
     std::unique_ptr<WorkerPool> m_workers;
     std::unique_ptr<WorkerPool> m_writer;
-    std::unique_ptr<QObject> m_mailbox;
+    std::unique_ptr<Wakeup> m_mailbox;
     // The sessions with frames sent soon, and the timer that hands them on.
     std::vector<PeerLink*> m_soonLinks;
     std::unique_ptr<QTimer> m_paceTimer;

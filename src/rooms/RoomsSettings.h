@@ -59,9 +59,8 @@ struct RoomsSettings
     // A player's "done" is saved (and the others told of it) this long after it came, together
     // with the others' that came meanwhile; a year that all finish within it is saved once.
     qint64 donePaceMs = 20;
-    // Threads that resolve the game rooms' years, one room on one thread at a time; the store
-    // is then written on a thread of its own. 0 resolves and writes on the service's thread,
-    // which stays the default until the pool has been through a thread checker (a room's game
-    // holds objects that belong to the thread that made them).
-    int workers = 0;
+    // Threads that resolve the game rooms' years, one room on one thread at a time, as many as
+    // the machine has cores; the store is then written on a thread of its own. 0 resolves and
+    // writes on the service's thread.
+    int workers = int(std::max(1u, std::thread::hardware_concurrency()));
 };

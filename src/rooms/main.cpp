@@ -76,8 +76,9 @@ int main(int argc, char* argv[])
                                      QStringLiteral("N"), QString::number(settings.minMapSize));
     const QCommandLineOption workers(
         QStringLiteral("workers"),
-        QStringLiteral("Threads that resolve the games' years, and write the store on a thread "
-                       "of its own; 0 resolves and writes on the network thread."),
+        QStringLiteral("Threads that resolve the games' years, the store then written on a "
+                       "thread of its own; by default as many as the machine has cores; 0 "
+                       "resolves and writes on the network thread."),
         QStringLiteral("N"), QString::number(settings.workers));
     parser.addOptions({listen, data, noSave, grace, away, maxRooms, maxUsers, minSize, workers});
     parser.process(app);

@@ -57,11 +57,15 @@ QStringList Str::localeChain()
     return chain().codes;
 }
 
+void Str::settleLocaleChain()
+{
+    if (!chain().settled && QCoreApplication::instance())
+        setLocaleChain({QStringLiteral("en_US")});
+}
+
 QString Str::getBase(const QString& key, const QStringList& params)
 {
-    Chain& c = chain();
-    if (!c.settled && QCoreApplication::instance())
-        setLocaleChain({QStringLiteral("en_US")});
+    settleLocaleChain();
     const QByteArray id = key.toUtf8();
     QString text = qtTrId(id.constData());
     if (text.isEmpty())

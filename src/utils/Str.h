@@ -18,4 +18,8 @@ public:
     // always ends in "en_US". Answers false when a locale's texts could not be loaded.
     static bool setLocaleChain(const QStringList& codes);
     static QStringList localeChain();
+    // Sets the default chain now, unless a chain is set: a lookup does it on first use, and a
+    // program that looks texts up on other threads calls this on its main thread first, since
+    // installing the texts tells the application object (which belongs to the main thread).
+    static void settleLocaleChain();
 };

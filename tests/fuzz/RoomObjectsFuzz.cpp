@@ -107,6 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RoomMessages::types(RoomMessages::Room::Game, RoomMessages::Direction::FromRoom);
 
     RoomsSettings settings;
+    // The years at once, on this thread: what an input does comes back before the next frame, and
+    // no threads are started for each input.
+    settings.workers = 0;
     RoomService service(settings, [] { return qint64(0); });
     InProcessDispatcher net(&service);
     ServiceClient client(net.newTransport());

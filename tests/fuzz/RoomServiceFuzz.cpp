@@ -67,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RoomsSettings settings;
     settings.minMapSize = 5;
+    // The years at once, on this thread: what an input does comes back before the next frame, and
+    // no threads are started for each input.
+    settings.workers = 0;
     RoomService service(settings, [] { return qint64(0); });
     Sink a, b;
     signIn(service, &a, QStringLiteral("a"));

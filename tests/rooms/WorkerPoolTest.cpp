@@ -6,9 +6,17 @@
 #include "rooms/GameRoom.h"
 #include "rooms/StandInResolver.h"
 
+#include <QTemporaryDir>
+#include <QThread>
+
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
+
+// Qt's table of hooks for tools that follow every QObject (exported by QtCore; the indices are
+// those of its hook table, version 1 and on).
+extern quintptr Q_CORE_EXPORT qtHookData[];
 
 using namespace rooms_test;
 
@@ -146,7 +154,182 @@ struct HeldYear
     std::unique_ptr<User> ann, bob, cid;
 };
 
+// Every QObject made and destroyed while it stands, on any thread: which are still alive, which
+// were destroyed by a thread other than their own, and the warnings Qt gave meanwhile (a parent
+// refused for being on another thread, an event posted to a thread that has gone).
+class ObjectCensus
+{
+public:
+    ObjectCensus()
+    {
+        s_census = this;
+        m_previousHandler = qInstallMessageHandler(&ObjectCensus::message);
+        qtHookData[AddQObject] = reinterpret_cast<quintptr>(&ObjectCensus::added);
+        qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&ObjectCensus::removed);
+    }
+    ~ObjectCensus()
+    {
+        qtHookData[AddQObject] = 0;
+        qtHookData[RemoveQObject] = 0;
+        qInstallMessageHandler(m_previousHandler);
+        s_census = nullptr;
+    }
+    // The classes of the objects still alive, but for the texts' translators, which the
+    // process keeps once they are made.
+    QStringList alive()
+    {
+        std::lock_guard l(m_lock);
+        QStringList out;
+        for (const QObject* o : m_alive)
+            if (!o->inherits("QTranslator"))
+                out << QString::fromLatin1(o->metaObject()->className());
+        return out;
+    }
+    std::size_t made()
+    {
+        std::lock_guard l(m_lock);
+        return m_made;
+    }
+    int strayDeletions()
+    {
+        std::lock_guard l(m_lock);
+        return m_stray;
+    }
+    QStringList qtWarnings()
+    {
+        std::lock_guard l(m_lock);
+        return m_warnings;
+    }
+
+private:
+    enum : std::size_t
+    {
+        AddQObject = 3,
+        RemoveQObject = 4
+    };
+
+    static void added(QObject* o)
+    {
+        std::lock_guard l(s_census->m_lock);
+        s_census->m_alive.insert(o);
+        ++s_census->m_made;
+    }
+    static void removed(QObject* o)
+    {
+        const bool own = o->thread() == QThread::currentThread();
+        std::lock_guard l(s_census->m_lock);
+        if (s_census->m_alive.erase(o) && !own)
+            ++s_census->m_stray;
+    }
+    static void message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg &&
+            (!context.category || qstrcmp(context.category, "default") == 0)) {
+            std::lock_guard l(s_census->m_lock);
+            s_census->m_warnings << text;
+        }
+        s_census->m_previousHandler(type, context, text);
+    }
+
+    inline static ObjectCensus* s_census = nullptr;
+    QtMessageHandler m_previousHandler = nullptr;
+    std::mutex m_lock;
+    std::set<QObject*> m_alive;
+    std::size_t m_made = 0;
+    int m_stray = 0;
+    QStringList m_warnings;
+};
+
 } // namespace
+
+namespace {
+
+// Years `from` to `to` of a room where each player hires a commander every year and dismisses
+// last year's; on the pool every year goes to whichever worker is free. Answers how many
+// commanders the first player's turns showed.
+int hireAndDismiss(Net& net, User& ann, User& bob, const QString& room, int from, int to)
+{
+    for (int y = from; y <= to; ++y) {
+        for (User* u : {&ann, &bob}) {
+            RoomConnection& c = *u->rooms[room];
+            c.send(QStringLiteral("buywl"), {qint32(y), 30, 1, 1, QStringLiteral("Wex %1").arg(y)});
+            if (y > 1)
+                c.send(QStringLiteral("firewl"), {qint32(y - 1)});
+            c.send(QStringLiteral("done"), {});
+        }
+        net.settle();
+    }
+    int commanders = 0;
+    for (const Received& m : ann.take(room))
+        if (m.type == QStringLiteral("turn"))
+            for (const QVariant& v : m.values)
+                commanders += v.toString().startsWith(QStringLiteral("w|"));
+    return commanders;
+}
+
+} // namespace
+
+TEST(WorkerPool, CommandersHiredAndDismissedAreDeletedByTheThreadPlayingTheRoom)
+{
+    struct Case
+    {
+        const char* what;
+        int workers;
+        bool restarted; // half the years before a restart, half in the game taken up again
+    };
+    const Case cases[] = {
+        {"on the workers", pooled().workers, false},
+        {"on the service's thread", 0, false},
+        {"taken up by a restarted service, on the workers", pooled().workers, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir data;
+        ASSERT_TRUE(data.isValid());
+        RoomsSettings settings = pooled();
+        settings.workers = c.workers;
+        if (c.restarted)
+            settings.dataDir = data.path();
+        const auto resolvers = [] { return std::make_unique<ModelResolver>(5); };
+        const QString room = roomName(1);
+        ObjectCensus census;
+        int commanders = 0;
+        {
+            Net net(settings, true, {}, resolvers);
+            const auto world = Generator::makeGameWorld(7, 14, 3, 20);
+            auto ann = net.user(QStringLiteral("ann"));
+            auto bob = net.user(QStringLiteral("bob"));
+            ann->enter(room, QStringLiteral("game"), {{QStringLiteral("deviceID"), "A"}});
+            ann->send(room, QStringLiteral("setw"),
+                      {World::EncodeMapForOnline(*world), qint32(3), qint32(14)});
+            bob->joinOnly(room, {{QStringLiteral("deviceID"), "B"}});
+            ann->send(room, QStringLiteral("start"));
+            net.settle();
+            commanders += hireAndDismiss(net, *ann, *bob, room, 1, c.restarted ? 4 : 8);
+        }
+        if (c.restarted) {
+            // The game is made again on the service's thread from what was saved.
+            Net net(settings, true, {}, resolvers);
+            auto ann = net.user(QStringLiteral("ann"));
+            auto bob = net.user(QStringLiteral("bob"));
+            const auto back = [&](const char* device, int country) {
+                return QVariantMap{{QStringLiteral("deviceID"), device},
+                                   {QStringLiteral("lastGame"), room},
+                                   {QStringLiteral("lastCountry"), country}};
+            };
+            ASSERT_TRUE(ann->joinOnly(room, back("A", 1)));
+            ASSERT_TRUE(bob->joinOnly(room, back("B", 2)));
+            net.settle();
+            commanders += hireAndDismiss(net, *ann, *bob, room, 5, 8);
+        }
+        EXPECT_GT(commanders, 0) << "the players had commanders";
+        EXPECT_GT(census.made(), 100u);
+        EXPECT_EQ(census.alive(), QStringList())
+            << "every object of the game went with the service";
+        EXPECT_EQ(census.strayDeletions(), 0);
+        EXPECT_EQ(census.qtWarnings(), QStringList());
+    }
+}
 
 TEST(WorkerPool, YearsOnTheWorkersAreTheYearsResolvedOneAtATime)
 {
