@@ -57,4 +57,8 @@ struct RoomsSettings
     // which stays the default until the pool has been through a thread checker (a room's game
     // holds objects that belong to the thread that made them).
     int workers = 0;
+    // Threads that the WebSockets are read and written on once they are links, so that the
+    // kernel's and the framing's work is not all on the service's thread; 0 keeps them there.
+    // A few are enough: each does little but move bytes.
+    int ioThreads = std::min(4, std::max(1, int(std::thread::hardware_concurrency()) / 4));
 };

@@ -1,0 +1,204 @@
+#include "rooms/SocketThread.h"
+
+#include "rooms/RoomLog.h"
+
+#include <QTimer>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <vector>
+
+SocketThread::SocketThread(Deliver deliver, qint64 pingMs)
+    : m_deliver(std::move(deliver)), m_home(std::make_unique<QObject>()),
+      m_pings(new QTimer(m_home.get()))
+{
+    m_thread.setObjectName(QStringLiteral("rooms-io"));
+    QObject::connect(m_pings, &QTimer::timeout, m_home.get(), [this] { pingAll(); });
+    m_home->moveToThread(&m_thread);
+    m_thread.start();
+    setPingInterval(pingMs);
+}
+
+SocketThread::~SocketThread()
+{
+    // The sockets and the home go away on their own thread, which then ends; the home comes
+    // back first, so that it is not left to a thread that has gone.
+    QThread* here = QThread::currentThread();
+    QMetaObject::invokeMethod(
+        m_home.get(),
+        [this, here] {
+            closeAll();
+            m_pings->stop();
+            m_home->moveToThread(here);
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void SocketThread::post(Command command)
+{
+    if (m_commands.put(std::move(command)))
+        QMetaObject::invokeMethod(
+            m_home.get(), [this] { takeCommands(); }, Qt::QueuedConnection);
+}
+
+void SocketThread::adopt(quint64 link, QWebSocket* socket, std::shared_ptr<LinkBacklog> backlog)
+{
+    auto s = std::make_shared<Socket>();
+    s->link = link;
+    s->socket = socket;
+    s->backlog = std::move(backlog);
+    // Connected before the move: once on the thread, the socket may read a frame before its
+    // Adopt is taken, and the frame must not go to no one.
+    QObject* home = m_home.get();
+    Socket* raw = s.get(); // the connections go before the Socket does
+    QObject::connect(socket, &QWebSocket::binaryMessageReceived, home,
+                     [this, raw](const QByteArray& frame) {
+                         // What a link sends after the service closed it is dropped here already.
+                         if (!raw->closing)
+                             m_deliver({raw->link, LinkEvent::Frame, frame});
+                     });
+    QObject::connect(socket, &QWebSocket::pong, home, [this, raw](quint64, const QByteArray&) {
+        if (!raw->closing)
+            m_deliver({raw->link, LinkEvent::Alive, {}});
+    });
+    QObject::connect(socket, &QWebSocket::textMessageReceived, home, [](const QString& text) {
+        qCWarning(lcRooms, "dropped a text frame of %lld characters", qlonglong(text.size()));
+    });
+    QObject::connect(socket, &QWebSocket::bytesWritten, home,
+                     [raw](qint64) { raw->backlog->buffered = raw->socket->bytesToWrite(); });
+    QObject::connect(socket, &QWebSocket::disconnected, home, [this, raw] { gone(*raw); });
+    socket->moveToThread(&m_thread);
+    Command c;
+    c.link = link;
+    c.kind = Command::Adopt;
+    c.socket = std::move(s);
+    post(std::move(c));
+}
+
+void SocketThread::send(quint64 link, const QByteArray& frame)
+{
+    Command c;
+    c.link = link;
+    c.kind = Command::Send;
+    c.frame = frame;
+    post(std::move(c));
+}
+
+void SocketThread::close(quint64 link)
+{
+    Command c;
+    c.link = link;
+    c.kind = Command::Close;
+    post(std::move(c));
+}
+
+void SocketThread::setPingInterval(qint64 ms)
+{
+    QMetaObject::invokeMethod(
+        m_home.get(),
+        [this, ms] {
+            if (ms > 0)
+                m_pings->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)));
+            else
+                m_pings->stop();
+        },
+        Qt::QueuedConnection);
+}
+
+void SocketThread::takeCommands()
+{
+    for (Command& c : m_commands.take()) {
+        switch (c.kind) {
+        case Command::Adopt:
+            take(c.socket);
+            break;
+        case Command::Send:
+            write(c.link, c.frame);
+            break;
+        case Command::Close:
+            shut(c.link);
+            break;
+        }
+    }
+}
+
+void SocketThread::take(const std::shared_ptr<Socket>& s)
+{
+    // Until its Adopt came, a socket that went was only told of; it goes now.
+    m_sockets[s->link] = s;
+    if (s->gone || s->socket->state() != QAbstractSocket::ConnectedState)
+        gone(*s);
+}
+
+void SocketThread::write(quint64 link, const QByteArray& frame)
+{
+    const auto it = m_sockets.find(link);
+    if (it == m_sockets.end())
+        return; // gone: its backlog no longer counts
+    // Held here: a socket that fails while it writes may leave the table at once.
+    const std::shared_ptr<Socket> s = it->second;
+    if (!s->closing && !s->gone) {
+        s->socket->sendBinaryMessage(frame);
+        // Counted into the socket's buffer before it leaves the queue's count, so that the sum
+        // never shows less than is waiting.
+        s->backlog->buffered = s->socket->bytesToWrite();
+    }
+    s->backlog->queued -= frame.size();
+}
+
+void SocketThread::shut(quint64 link)
+{
+    const auto it = m_sockets.find(link);
+    if (it == m_sockets.end() || it->second->closing || it->second->gone)
+        return;
+    it->second->closing = true;
+    QWebSocket* socket = it->second->socket;
+    // The close may end the link at once; the socket itself is deleted later.
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+    // A client that reads nothing would not answer the close either.
+    QTimer::singleShot(2000, socket, [socket] { socket->abort(); });
+}
+
+void SocketThread::gone(Socket& s)
+{
+    if (s.gone) {
+        // Told of before its Adopt came, and now taken: it leaves the table.
+        m_sockets.erase(s.link);
+        return;
+    }
+    s.gone = true;
+    s.socket->disconnect(m_home.get());
+    s.backlog->buffered = 0;
+    s.socket->abort();
+    s.socket->deleteLater();
+    m_deliver({s.link, LinkEvent::Closed, {}});
+    // Last: the table may hold the only reference to s.
+    m_sockets.erase(s.link);
+}
+
+void SocketThread::pingAll()
+{
+    // A ping that fails may end its link; the socket is only deleted later.
+    std::vector<QWebSocket*> open;
+    open.reserve(m_sockets.size());
+    for (const auto& [link, s] : m_sockets)
+        if (!s->closing && !s->gone)
+            open.push_back(s->socket);
+    for (QWebSocket* socket : open)
+        socket->ping();
+}
+
+void SocketThread::closeAll()
+{
+    const auto sockets = std::exchange(m_sockets, {});
+    for (const auto& [link, s] : sockets) {
+        if (s->gone)
+            continue;
+        s->gone = true;
+        s->socket->disconnect(m_home.get());
+        s->socket->abort();
+        delete s->socket;
+    }
+}
