@@ -133,13 +133,16 @@ void RoomsServer::setIoThreads(int threads)
         return;
     // More threads than this would only contend for the service's thread.
     threads = std::clamp(threads, 0, 64);
+    if (threads > 0) {
+        m_eventsCame = new Waker([this] { takeEvents(); });
+        m_eventsCame->setParent(this);
+    }
     for (int i = 0; i < threads; ++i)
         m_threads.push_back(std::make_unique<SocketThread>(
             [this](LinkEvent event) {
                 // One wake for what the threads send together.
                 if (m_events->put(std::move(event)))
-                    QMetaObject::invokeMethod(
-                        this, [this] { takeEvents(); }, Qt::QueuedConnection);
+                    m_eventsCame->wake();
             },
             m_pingMs));
     m_threadLinks.assign(m_threads.size(), 0);

@@ -16,6 +16,7 @@ class QWebSocketServer;
 class QTimer;
 class ServiceEndpoint;
 class SocketThread;
+class Waker;
 struct LinkEvent;
 template <typename T>
 class Mailbox;
@@ -79,6 +80,7 @@ private:
     std::unordered_map<quint64, std::unique_ptr<RemoteLink>> m_remote;
     quint64 m_nextLink = 0;
     std::unique_ptr<Mailbox<LinkEvent>> m_events; // from the I/O threads
+    Waker* m_eventsCame = nullptr;
     qint64 m_acceptPauseMs = 250;
     bool m_paused = false; // logged once a run of pauses
     int m_sockets = 0;

@@ -9,8 +9,8 @@
 #include <vector>
 
 SocketThread::SocketThread(Deliver deliver, qint64 pingMs)
-    : m_deliver(std::move(deliver)), m_home(std::make_unique<QObject>()),
-      m_pings(new QTimer(m_home.get()))
+    : m_deliver(std::move(deliver)), m_home(std::make_unique<Waker>([this] { takeCommands(); })),
+      m_owner(QThread::currentThread()), m_pings(new QTimer(m_home.get()))
 {
     m_thread.setObjectName(QStringLiteral("rooms-io"));
     QObject::connect(m_pings, &QTimer::timeout, m_home.get(), [this] { pingAll(); });
@@ -21,26 +21,18 @@ SocketThread::SocketThread(Deliver deliver, qint64 pingMs)
 
 SocketThread::~SocketThread()
 {
-    // The sockets and the home go away on their own thread, which then ends; the home comes
-    // back first, so that it is not left to a thread that has gone.
-    QThread* here = QThread::currentThread();
-    QMetaObject::invokeMethod(
-        m_home.get(),
-        [this, here] {
-            closeAll();
-            m_pings->stop();
-            m_home->moveToThread(here);
-        },
-        Qt::BlockingQueuedConnection);
-    m_thread.quit();
+    Command c;
+    c.kind = Command::Stop;
+    post(std::move(c));
     m_thread.wait();
+    std::lock_guard lock(m_endLock);
+    Q_ASSERT(m_ended);
 }
 
 void SocketThread::post(Command command)
 {
     if (m_commands.put(std::move(command)))
-        QMetaObject::invokeMethod(
-            m_home.get(), [this] { takeCommands(); }, Qt::QueuedConnection);
+        m_home->wake();
 }
 
 void SocketThread::adopt(quint64 link, QWebSocket* socket, std::shared_ptr<LinkBacklog> backlog)
@@ -96,15 +88,10 @@ void SocketThread::close(quint64 link)
 
 void SocketThread::setPingInterval(qint64 ms)
 {
-    QMetaObject::invokeMethod(
-        m_home.get(),
-        [this, ms] {
-            if (ms > 0)
-                m_pings->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)));
-            else
-                m_pings->stop();
-        },
-        Qt::QueuedConnection);
+    Command c;
+    c.link = quint64(std::clamp<qint64>(ms, 0, 24 * 3600 * 1000));
+    c.kind = Command::Pings;
+    post(std::move(c));
 }
 
 void SocketThread::takeCommands()
@@ -120,6 +107,15 @@ void SocketThread::takeCommands()
         case Command::Close:
             shut(c.link);
             break;
+        case Command::Pings:
+            if (c.link > 0)
+                m_pings->start(int(c.link));
+            else
+                m_pings->stop();
+            break;
+        case Command::Stop:
+            stop();
+            return; // nothing comes after it
         }
     }
 }
@@ -190,8 +186,10 @@ void SocketThread::pingAll()
         socket->ping();
 }
 
-void SocketThread::closeAll()
+void SocketThread::stop()
 {
+    // The sockets go on their own thread; the home goes back to the thread that made it, so
+    // that it is not left to one that has ended.
     const auto sockets = std::exchange(m_sockets, {});
     for (const auto& [link, s] : sockets) {
         if (s->gone)
@@ -201,4 +199,9 @@ void SocketThread::closeAll()
         s->socket->abort();
         delete s->socket;
     }
+    m_pings->stop();
+    m_home->moveToThread(m_owner);
+    m_thread.quit();
+    std::lock_guard lock(m_endLock);
+    m_ended = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "rooms/Mailbox.h"
+#include "rooms/Waker.h"
 
 #include <QByteArray>
 #include <QThread>
@@ -7,9 +8,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
-class QObject;
 class QTimer;
 class QWebSocket;
 
@@ -76,7 +77,9 @@ private:
         {
             Adopt,
             Send,
-            Close
+            Close,
+            Pings, // every `link` ms; 0 stops them
+            Stop
         };
         quint64 link = 0;
         Kind kind = Send;
@@ -91,12 +94,18 @@ private:
     void shut(quint64 link);
     void gone(Socket& s);
     void pingAll();
-    void closeAll();
+    void stop();
 
     Deliver m_deliver;
     QThread m_thread;
-    std::unique_ptr<QObject> m_home; // lives on the thread: the context of its work
-    QTimer* m_pings = nullptr;       // a child of m_home
+    // Lives on the thread: the context of its work, woken for its commands.
+    std::unique_ptr<Waker> m_home;
+    QThread* m_owner; // the thread the home goes back to
+    QTimer* m_pings;  // a child of m_home
     Mailbox<Command> m_commands;
     std::unordered_map<quint64, std::shared_ptr<Socket>> m_sockets; // the thread's own
+    // Set last on the thread, and read once it has ended: what it did is then seen by whoever
+    // destroys this, also by a thread checker, which cannot see into Qt's wait for a thread.
+    std::mutex m_endLock;
+    bool m_ended = false;
 };
