@@ -8,6 +8,20 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// Held by adopt() while it sets a socket up; the socket's handlers on its thread take it first,
+// before they read even their own captures. Only so does a thread checker see that what adopt()
+// wrote comes before them: Qt's own hand-over of the socket to the thread is out of its sight.
+std::mutex g_handOver;
+
+void handedOver()
+{
+    std::lock_guard handed(g_handOver);
+}
+
+} // namespace
+
 SocketThread::SocketThread(Deliver deliver, qint64 pingMs)
     : m_deliver(std::move(deliver)), m_home(std::make_unique<Waker>([this] { takeCommands(); })),
       m_owner(QThread::currentThread()), m_pings(new QTimer(m_home.get()))
@@ -37,6 +51,7 @@ void SocketThread::post(Command command)
 
 void SocketThread::adopt(quint64 link, QWebSocket* socket, std::shared_ptr<LinkBacklog> backlog)
 {
+    std::lock_guard handing(g_handOver);
     auto s = std::make_shared<Socket>();
     s->link = link;
     s->socket = socket;
@@ -47,20 +62,27 @@ void SocketThread::adopt(quint64 link, QWebSocket* socket, std::shared_ptr<LinkB
     Socket* raw = s.get(); // the connections go before the Socket does
     QObject::connect(socket, &QWebSocket::binaryMessageReceived, home,
                      [this, raw](const QByteArray& frame) {
+                         handedOver();
                          // What a link sends after the service closed it is dropped here already.
                          if (!raw->closing)
                              m_deliver({raw->link, LinkEvent::Frame, frame});
                      });
     QObject::connect(socket, &QWebSocket::pong, home, [this, raw](quint64, const QByteArray&) {
+        handedOver();
         if (!raw->closing)
             m_deliver({raw->link, LinkEvent::Alive, {}});
     });
     QObject::connect(socket, &QWebSocket::textMessageReceived, home, [](const QString& text) {
         qCWarning(lcRooms, "dropped a text frame of %lld characters", qlonglong(text.size()));
     });
-    QObject::connect(socket, &QWebSocket::bytesWritten, home,
-                     [raw](qint64) { raw->backlog->buffered = raw->socket->bytesToWrite(); });
-    QObject::connect(socket, &QWebSocket::disconnected, home, [this, raw] { gone(*raw); });
+    QObject::connect(socket, &QWebSocket::bytesWritten, home, [this, raw](qint64) {
+        handedOver();
+        raw->backlog->buffered = raw->socket->bytesToWrite();
+    });
+    QObject::connect(socket, &QWebSocket::disconnected, home, [this, raw] {
+        handedOver();
+        gone(*raw);
+    });
     socket->moveToThread(&m_thread);
     Command c;
     c.link = link;
