@@ -70,15 +70,17 @@ private:
 class RoomsServer::RemoteLink : public PeerLink
 {
 public:
-    RemoteLink(quint64 id, size_t thread, SocketThread* io, std::shared_ptr<LinkBacklog> backlog)
-        : m_id(id), m_thread(thread), m_io(io), m_backlog(std::move(backlog))
+    RemoteLink(RoomsServer* server, quint64 id, size_t thread, SocketThread* io,
+               std::shared_ptr<LinkBacklog> backlog)
+        : m_server(server), m_id(id), m_thread(thread), m_io(io), m_backlog(std::move(backlog))
     {}
     void sendFrame(const QByteArray& frame) override
     {
         if (!m_open)
             return;
         m_backlog->queued += frame.size();
-        m_io->send(m_id, frame);
+        if (m_io->send(m_id, frame))
+            m_server->wakeLater(m_io);
     }
     qint64 pendingBytes() const override { return m_backlog->total(); }
     void closeLink() override
@@ -92,6 +94,7 @@ public:
     size_t thread() const { return m_thread; }
 
 private:
+    RoomsServer* m_server;
     quint64 m_id;
     size_t m_thread;
     SocketThread* m_io;
@@ -136,6 +139,11 @@ void RoomsServer::setIoThreads(int threads)
     if (threads > 0) {
         m_eventsCame = new Waker([this] { takeEvents(); });
         m_eventsCame->setParent(this);
+        m_wakeThreads = new Waker([this] {
+            for (SocketThread* thread : std::exchange(m_unwoken, {}))
+                thread->wake();
+        });
+        m_wakeThreads->setParent(this);
     }
     for (int i = 0; i < threads; ++i)
         m_threads.push_back(std::make_unique<SocketThread>(
@@ -328,13 +336,22 @@ void RoomsServer::handOver(QWebSocket* socket)
     SocketThread* io = m_threads[thread].get();
     const quint64 id = ++m_nextLink;
     auto backlog = std::make_shared<LinkBacklog>();
-    auto link = std::make_unique<RemoteLink>(id, thread, io, backlog);
+    auto link = std::make_unique<RemoteLink>(this, id, thread, io, backlog);
     RemoteLink* raw = link.get();
     m_remote.emplace(id, std::move(link));
     socket->setParent(nullptr);
     io->adopt(id, socket, std::move(backlog));
     // What the service sends it at once is queued behind the socket itself.
     m_service->peerOpened(raw);
+}
+
+void RoomsServer::wakeLater(SocketThread* thread)
+{
+    if (std::find(m_unwoken.begin(), m_unwoken.end(), thread) != m_unwoken.end())
+        return;
+    m_unwoken.push_back(thread);
+    if (m_unwoken.size() == 1)
+        m_wakeThreads->wake();
 }
 
 void RoomsServer::takeEvents()

@@ -58,6 +58,7 @@ private:
     void accept();
     void handOver(QWebSocket* socket);
     void takeEvents();
+    void wakeLater(SocketThread* thread);
     static QString peerKey(const QHostAddress& address, quint16 port);
     void acceptTcp();
     void acceptFailed(QAbstractSocket::SocketError error);
@@ -81,6 +82,10 @@ private:
     quint64 m_nextLink = 0;
     std::unique_ptr<Mailbox<LinkEvent>> m_events; // from the I/O threads
     Waker* m_eventsCame = nullptr;
+    // I/O threads with frames queued and not yet woken for them: they are woken once the
+    // service's thread has done what it is doing, one wake for all it sent meanwhile.
+    std::vector<SocketThread*> m_unwoken;
+    Waker* m_wakeThreads = nullptr;
     qint64 m_acceptPauseMs = 250;
     bool m_paused = false; // logged once a run of pauses
     int m_sockets = 0;

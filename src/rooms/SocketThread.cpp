@@ -37,7 +37,9 @@ SocketThread::~SocketThread()
 {
     Command c;
     c.kind = Command::Stop;
-    post(std::move(c));
+    // Woken whatever the box held: frames queued before may not have had their wake yet.
+    m_commands.put(std::move(c));
+    m_home->wake();
     m_thread.wait();
     std::lock_guard lock(m_endLock);
     Q_ASSERT(m_ended);
@@ -91,13 +93,13 @@ void SocketThread::adopt(quint64 link, QWebSocket* socket, std::shared_ptr<LinkB
     post(std::move(c));
 }
 
-void SocketThread::send(quint64 link, const QByteArray& frame)
+bool SocketThread::send(quint64 link, const QByteArray& frame)
 {
     Command c;
     c.link = link;
     c.kind = Command::Send;
     c.frame = frame;
-    post(std::move(c));
+    return m_commands.put(std::move(c));
 }
 
 void SocketThread::close(quint64 link)

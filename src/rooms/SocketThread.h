@@ -54,8 +54,11 @@ public:
     QThread* thread() { return &m_thread; }
     // The socket must have been moved to thread() already; nothing else touches it afterwards.
     void adopt(quint64 link, QWebSocket* socket, std::shared_ptr<LinkBacklog> backlog);
-    // The frame's bytes are counted into the link's backlog by the caller.
-    void send(quint64 link, const QByteArray& frame);
+    // The frame's bytes are counted into the link's backlog by the caller. The thread is not
+    // woken for it: when this answers true, the caller must wake() it, at the latest once it has
+    // queued what it sends together, so that a broadcast costs the thread one wake.
+    [[nodiscard]] bool send(quint64 link, const QByteArray& frame);
+    void wake() { m_home->wake(); }
     // Closes the link; its Closed still comes, once its socket is gone.
     void close(quint64 link);
     void setPingInterval(qint64 ms);
