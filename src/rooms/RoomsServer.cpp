@@ -3,6 +3,7 @@
 #include "platform/ServiceEndpoint.h"
 #include "rooms/RoomLog.h"
 #include "rooms/RoomsSettings.h"
+#include "rooms/SocketThread.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -64,11 +65,49 @@ private:
     bool m_open = true;
 };
 
+// The service's side of a link that lives on an I/O thread: what it is told goes to that thread
+// in the order told, and its backlog counts the frames still on their way there.
+class RoomsServer::RemoteLink : public PeerLink
+{
+public:
+    RemoteLink(RoomsServer* server, quint64 id, size_t thread, SocketThread* io,
+               std::shared_ptr<LinkBacklog> backlog)
+        : m_server(server), m_id(id), m_thread(thread), m_io(io), m_backlog(std::move(backlog))
+    {}
+    void sendFrame(const QByteArray& frame) override
+    {
+        if (!m_open)
+            return;
+        m_backlog->queued += frame.size();
+        if (m_io->send(m_id, frame))
+            m_server->wakeLater(m_io);
+    }
+    qint64 pendingBytes() const override { return m_backlog->total(); }
+    void closeLink() override
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        m_io->close(m_id);
+    }
+    bool open() const { return m_open; }
+    size_t thread() const { return m_thread; }
+
+private:
+    RoomsServer* m_server;
+    quint64 m_id;
+    size_t m_thread;
+    SocketThread* m_io;
+    std::shared_ptr<LinkBacklog> m_backlog;
+    bool m_open = true;
+};
+
 RoomsServer::RoomsServer(ServiceEndpoint* service, qint64 frameCap, QObject* parent)
     : QObject(parent), m_service(service), m_frameCap(frameCap),
       m_server(new QWebSocketServer(QStringLiteral("torvane-rooms"),
                                     QWebSocketServer::NonSecureMode, this)),
-      m_tcp(new QTcpServer(this)), m_pings(new QTimer(this)), m_socketBudget(socketBudget())
+      m_tcp(new QTcpServer(this)), m_pings(new QTimer(this)),
+      m_events(std::make_unique<Mailbox<LinkEvent>>()), m_socketBudget(socketBudget())
 {
     // The server accepts the sockets itself, and hands them to the WebSocket side for their
     // handshake: only so does it know how many descriptors its clients hold. At the limit the
@@ -82,10 +121,39 @@ RoomsServer::RoomsServer(ServiceEndpoint* service, qint64 frameCap, QObject* par
 
 void RoomsServer::setPingInterval(qint64 ms)
 {
+    m_pingMs = ms;
+    for (const auto& thread : m_threads)
+        thread->setPingInterval(ms);
     if (ms > 0)
         m_pings->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)));
     else
         m_pings->stop();
+}
+
+void RoomsServer::setIoThreads(int threads)
+{
+    if (!m_threads.empty() || !m_remote.empty() || !m_links.empty())
+        return;
+    // More threads than this would only contend for the service's thread.
+    threads = std::clamp(threads, 0, 64);
+    if (threads > 0) {
+        m_eventsCame = new Waker([this] { takeEvents(); });
+        m_eventsCame->setParent(this);
+        m_wakeThreads = new Waker([this] {
+            for (SocketThread* thread : std::exchange(m_unwoken, {}))
+                thread->wake();
+        });
+        m_wakeThreads->setParent(this);
+    }
+    for (int i = 0; i < threads; ++i)
+        m_threads.push_back(std::make_unique<SocketThread>(
+            [this](LinkEvent event) {
+                // One wake for what the threads send together.
+                if (m_events->put(std::move(event)))
+                    m_eventsCame->wake();
+            },
+            m_pingMs));
+    m_threadLinks.assign(m_threads.size(), 0);
 }
 
 void RoomsServer::setHandshakeTimeout(qint64 ms)
@@ -118,12 +186,19 @@ void RoomsServer::acceptTcp()
         // A socket that never sends its handshake (the WebSocket side waits for its first bytes
         // before it counts) holds a descriptor for nothing: it is closed when its time is up,
         // unless it has become a link by then.
+        // The socket is only looked at while it is still here, handshaking: a link may have
+        // gone to another thread by the time these come.
         const QString key = peerKey(socket->peerAddress(), socket->peerPort());
-        m_handshaking.insert(key);
-        connect(socket, &QObject::destroyed, this, [this, key] { m_handshaking.remove(key); });
-        QTimer::singleShot(int(m_handshakeMs), socket, [this, socket, key] {
-            if (m_handshaking.remove(key))
+        m_handshaking.insert(key, socket);
+        connect(socket, &QObject::destroyed, this, [this, key, socket] {
+            if (m_handshaking.value(key) == socket)
+                m_handshaking.remove(key);
+        });
+        QTimer::singleShot(int(m_handshakeMs), this, [this, socket, key] {
+            if (m_handshaking.value(key) == socket) {
+                m_handshaking.remove(key);
                 socket->abort();
+            }
         });
         m_server->handleConnection(socket);
     }
@@ -181,6 +256,12 @@ RoomsServer::~RoomsServer()
         socket->deleteLater();
     }
     m_links.clear();
+    for (const auto& [id, link] : m_remote)
+        if (link->open())
+            m_service->peerClosed(link.get());
+    // Each thread closes its sockets and is waited for; what they still sent is not taken.
+    m_threads.clear();
+    m_remote.clear();
 }
 
 bool RoomsServer::listen(const QHostAddress& address, quint16 port)
@@ -201,10 +282,18 @@ QString RoomsServer::errorString() const
 void RoomsServer::accept()
 {
     while (QWebSocket* socket = m_server->nextPendingConnection()) {
-        m_handshaking.remove(peerKey(socket->peerAddress(), socket->peerPort()));
-        socket->setParent(this);
+        // The WebSocket does not own the TCP socket it was made from: it does from now on, so
+        // that the two are deleted together and go to a thread together.
+        QTcpSocket* tcp = m_handshaking.take(peerKey(socket->peerAddress(), socket->peerPort()));
+        if (tcp)
+            tcp->setParent(socket);
         socket->setMaxAllowedIncomingFrameSize(quint64(m_frameCap));
         socket->setMaxAllowedIncomingMessageSize(quint64(m_frameCap));
+        if (tcp && !m_threads.empty()) {
+            handOver(socket);
+            continue;
+        }
+        socket->setParent(this);
         auto link = std::make_unique<Link>(socket);
         Link* raw = link.get();
         m_links[socket] = std::move(link);
@@ -237,4 +326,58 @@ void RoomsServer::drop(QWebSocket* socket)
         m_service->peerClosed(link.get());
     socket->abort();
     socket->deleteLater();
+}
+
+void RoomsServer::handOver(QWebSocket* socket)
+{
+    const size_t thread = size_t(std::min_element(m_threadLinks.begin(), m_threadLinks.end()) -
+                                 m_threadLinks.begin());
+    ++m_threadLinks[thread];
+    SocketThread* io = m_threads[thread].get();
+    const quint64 id = ++m_nextLink;
+    auto backlog = std::make_shared<LinkBacklog>();
+    auto link = std::make_unique<RemoteLink>(this, id, thread, io, backlog);
+    RemoteLink* raw = link.get();
+    m_remote.emplace(id, std::move(link));
+    socket->setParent(nullptr);
+    io->adopt(id, socket, std::move(backlog));
+    // What the service sends it at once is queued behind the socket itself.
+    m_service->peerOpened(raw);
+}
+
+void RoomsServer::wakeLater(SocketThread* thread)
+{
+    if (std::find(m_unwoken.begin(), m_unwoken.end(), thread) != m_unwoken.end())
+        return;
+    m_unwoken.push_back(thread);
+    if (m_unwoken.size() == 1)
+        m_wakeThreads->wake();
+}
+
+void RoomsServer::takeEvents()
+{
+    for (LinkEvent& event : m_events->take()) {
+        const auto it = m_remote.find(event.link);
+        if (it == m_remote.end())
+            continue;
+        RemoteLink* link = it->second.get();
+        switch (event.kind) {
+        case LinkEvent::Frame:
+            if (link->open())
+                m_service->peerFrame(link, event.frame);
+            break;
+        case LinkEvent::Alive:
+            if (link->open())
+                m_service->peerAlive(link);
+            break;
+        case LinkEvent::Closed: {
+            const std::unique_ptr<RemoteLink> gone = std::move(it->second);
+            m_remote.erase(it);
+            --m_threadLinks[gone->thread()];
+            if (gone->open())
+                m_service->peerClosed(gone.get());
+            break;
+        }
+        }
+    }
 }

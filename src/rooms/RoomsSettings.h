@@ -63,4 +63,8 @@ struct RoomsSettings
     // the machine has cores; the store is then written on a thread of its own. 0 resolves and
     // writes on the service's thread.
     int workers = int(std::max(1u, std::thread::hardware_concurrency()));
+    // Threads that the WebSockets are read and written on once they are links, so that the
+    // kernel's and the framing's work is not all on the service's thread; 0 keeps them there.
+    // A few are enough: each does little but move bytes.
+    int ioThreads = std::min(4, std::max(1, int(std::thread::hardware_concurrency()) / 4));
 };

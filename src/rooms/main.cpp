@@ -80,7 +80,13 @@ int main(int argc, char* argv[])
                        "thread of its own; by default as many as the machine has cores; 0 "
                        "resolves and writes on the network thread."),
         QStringLiteral("N"), QString::number(settings.workers));
-    parser.addOptions({listen, data, noSave, grace, away, maxRooms, maxUsers, minSize, workers});
+    const QCommandLineOption ioThreads(
+        QStringLiteral("io-threads"),
+        QStringLiteral("Threads that the clients' sockets are read and written on; 0 keeps them on "
+                       "the network thread. The default is a quarter of the cores, 1 to 4."),
+        QStringLiteral("N"), QString::number(settings.ioThreads));
+    parser.addOptions(
+        {listen, data, noSave, grace, away, maxRooms, maxUsers, minSize, workers, ioThreads});
     parser.process(app);
 
     QHostAddress address;
@@ -100,8 +106,9 @@ int main(int argc, char* argv[])
     settings.maxUsers = number(maxUsers, 0);
     settings.minMapSize = number(minSize, 1);
     settings.workers = number(workers, 0);
+    settings.ioThreads = number(ioThreads, 0);
     if (graceSeconds < 0 || awaySeconds < 0 || settings.maxRooms < 0 || settings.maxUsers < 0 ||
-        settings.minMapSize < 0 || settings.workers < 0) {
+        settings.minMapSize < 0 || settings.workers < 0 || settings.ioThreads < 0) {
         std::fprintf(stderr, "torvane-rooms: the bounds take whole numbers\n");
         return 2;
     }
@@ -135,6 +142,7 @@ int main(int argc, char* argv[])
     server.setPingInterval(settings.pingIntervalMs);
     server.setHandshakeTimeout(settings.signInMs);
     server.setAcceptPause(settings.acceptPauseMs);
+    server.setIoThreads(settings.ioThreads);
     if (!server.listen(address, port)) {
         std::fprintf(stderr, "torvane-rooms: cannot listen on %s: %s\n",
                      qPrintable(parser.value(listen)), qPrintable(server.errorString()));

@@ -48,15 +48,17 @@ public:
     bool upgraded = false;
 };
 
-} // namespace
+// Both on the service's thread and on I/O threads.
+const int IoThreads[] = {0, 2};
 
-TEST(RoomsServer, PingsEveryLinkAndClosesTheOneThatDoesNotAnswer)
+void pingsEveryLink(int io)
 {
     RoomsSettings settings = smallSettings();
     settings.silenceMs = 30'000;
     qint64 now = 0;
     RoomService service(settings, [&now] { return now; });
     RoomsServer server(&service, settings.frameCap);
+    server.setIoThreads(io);
     server.setPingInterval(20);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
 
@@ -77,11 +79,12 @@ TEST(RoomsServer, PingsEveryLinkAndClosesTheOneThatDoesNotAnswer)
     EXPECT_TRUE(answering.connected());
 }
 
-TEST(RoomsServer, ASocketThatNeverHandshakesIsClosedWhenItsTimeIsUp)
+void closesTheSilentSocket(int io)
 {
     RoomsSettings settings = smallSettings();
     RoomService service(settings);
     RoomsServer server(&service, settings.frameCap);
+    server.setIoThreads(io);
     server.setHandshakeTimeout(200);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     // One says nothing at all; the other upgrades and stays.
@@ -96,4 +99,22 @@ TEST(RoomsServer, ASocketThatNeverHandshakesIsClosedWhenItsTimeIsUp)
     QTest::qWait(300);
     EXPECT_EQ(linked.socket.state(), QAbstractSocket::ConnectedState) << "the link stays";
     EXPECT_EQ(server.linkCount(), 1);
+}
+
+} // namespace
+
+TEST(RoomsServer, PingsEveryLinkAndClosesTheOneThatDoesNotAnswer)
+{
+    for (const int io : IoThreads) {
+        SCOPED_TRACE(io);
+        pingsEveryLink(io);
+    }
+}
+
+TEST(RoomsServer, ASocketThatNeverHandshakesIsClosedWhenItsTimeIsUp)
+{
+    for (const int io : IoThreads) {
+        SCOPED_TRACE(io);
+        closesTheSilentSocket(io);
+    }
 }
