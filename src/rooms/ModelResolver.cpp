@@ -141,7 +141,8 @@ void ModelResolver::takeTurns()
 {
     m_turns.clear();
     const World& w = *std::as_const(*m_game).game().world();
+    const QByteArray map = m_game->onlineMap();
     for (int c : m_game->playerCountries())
         if (!w.country(c)->IsDead())
-            m_turns[c] = m_game->turnFor(c);
+            m_turns[c] = m_game->turnFor(c, map);
 }

@@ -269,14 +269,24 @@ void RoomGame::applySetWarlord(Country& c, const QVariantList& values)
     w->setShips(ships);
 }
 
+QByteArray RoomGame::onlineMap() const
+{
+    return World::EncodeMapForOnline(*m_game->world());
+}
+
 QVariantList RoomGame::turnFor(int id)
+{
+    return turnFor(id, onlineMap());
+}
+
+QVariantList RoomGame::turnFor(int id, const QByteArray& map)
 {
     World& w = *m_game->world();
     const Country* c = w.country(id);
     if (!c)
         return {};
-    QVariantList out{qint32(m_game->curYear()), qint32(id), World::EncodeMapForOnline(w),
-                     c->eco->infoLine(), c->sci ? c->sci->infoLine() : QString()};
+    QVariantList out{qint32(m_game->curYear()), qint32(id), map, c->eco->infoLine(),
+                     c->sci ? c->sci->infoLine() : QString()};
     std::set<const FightInfo*> battles;
     for (const TorEventPtr& e : m_news[id]) {
         if (const auto& f = e->fightInfo()) {

@@ -89,6 +89,9 @@ public:
     // research lines, then the country's events and battles since its last turn message, one line
     // per commander and one per neighbour.
     QVariantList turnFor(int country);
+    // The same with the year's compressed map, which is every country's: a year's turns share one.
+    QVariantList turnFor(int country, const QByteArray& map);
+    QByteArray onlineMap() const;
     // The decisions of that country waiting for its turn in the year are forgotten.
     void dropDecisions(int country) { m_pending.erase(country); }
 

@@ -287,8 +287,11 @@ void RoomService::after(qint64 ms, std::function<void()> then)
                          [this] { runDue(); });
     }
     const qint64 now = steadyMs();
+    const bool first = m_afterQueue.empty() || now + ms < m_afterQueue.begin()->first;
     m_afterQueue.emplace(now + ms, std::move(then));
-    m_afterTimer->start(int(std::max<qint64>(m_afterQueue.begin()->first - now, 0)));
+    // Starting a timer again is dear with many on this thread: only a new first one does.
+    if (first || !m_afterTimer->isActive())
+        m_afterTimer->start(int(std::max<qint64>(m_afterQueue.begin()->first - now, 0)));
 }
 
 void RoomService::runDue()
