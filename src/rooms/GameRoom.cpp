@@ -432,14 +432,21 @@ void GameRoom::idle()
     m_host.caughtUp(m_id);
 }
 
-void GameRoom::keepDones()
+bool GameRoom::donesSettled()
 {
     if (m_busy || m_pldone.isEmpty())
-        return;
+        return true;
     if (yearComplete()) {
         nextTurn("every player is done");
-        return;
+        return true;
     }
+    return false;
+}
+
+void GameRoom::keepDones()
+{
+    if (donesSettled())
+        return;
     // The "done"s of a year often come together: they wait a moment for one another, and a
     // year that all finish meanwhile is saved once, with its turns.
     if (std::exchange(m_donesDue, true))
@@ -452,12 +459,8 @@ void GameRoom::keepDones()
 
 void GameRoom::saveDones()
 {
-    if (m_busy || m_pldone.isEmpty())
+    if (donesSettled())
         return;
-    if (yearComplete()) {
-        nextTurn("every player is done");
-        return;
-    }
     // Kept before anyone hears of it: his year's moves survive a restart.
     m_busy = true;
     const auto resolver = m_resolver;

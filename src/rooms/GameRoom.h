@@ -116,6 +116,9 @@ private:
     // one of a year goes out with the year instead.
     void keepDones();
     void saveDones();
+    // Nothing to keep (or the room is busy), or the year is complete and goes on with them all;
+    // false while the "done"s still have to be saved on their own.
+    bool donesSettled();
     // Queues what came while the room was busy; false when it is not.
     bool later(std::function<void()> what);
     // A job of the room has come back: what waited is handled in order.
