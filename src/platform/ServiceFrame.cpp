@@ -237,32 +237,33 @@ QByteArray encodeDeliverTail(const QString& type, const QVariantList& values)
     return finish({type, valuesToCbor(values)}).mid(1);
 }
 
+namespace {
+
+// The head of a CBOR item as Qt's writer puts it: its major type (0 an unsigned integer, 4 an
+// array) with the number or count in the fewest bytes, big-endian.
+void appendHead(QByteArray& out, quint8 major, quint64 n)
+{
+    const auto type = char(major << 5);
+    if (n < 24) {
+        out.append(char(type | char(n)));
+        return;
+    }
+    const int bytes = n <= 0xff ? 1 : n <= 0xffff ? 2 : n <= 0xffffffffu ? 4 : 8;
+    out.append(char(type | char(bytes == 1 ? 24 : bytes == 2 ? 25 : bytes == 4 ? 26 : 27)));
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        out.append(char(n >> shift));
+}
+
+} // namespace
+
 QByteArray spliceDeliver(qint32 connection, const QByteArray& tail)
 {
-    // The head of an array of four, the kind, then the id as CBOR writes an unsigned integer: in
-    // the fewest bytes, big-endian. Ids are never negative.
+    // The head of an array of four, the kind, then the id. Ids are never negative.
     static const char head[] = "\x84\x63msg";
-    const quint32 id = quint32(std::max<qint32>(connection, 0));
-    char number[5];
-    int n = 0;
-    if (id < 24) {
-        number[n++] = char(id);
-    } else if (id <= 0xff) {
-        number[n++] = char(0x18);
-        number[n++] = char(id);
-    } else if (id <= 0xffff) {
-        number[n++] = char(0x19);
-        number[n++] = char(id >> 8);
-        number[n++] = char(id);
-    } else {
-        number[n++] = char(0x1a);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            number[n++] = char(id >> shift);
-    }
     QByteArray out;
-    out.reserve(qsizetype(sizeof head - 1) + n + tail.size());
+    out.reserve(qsizetype(sizeof head - 1) + 5 + tail.size());
     out.append(head, qsizetype(sizeof head - 1));
-    out.append(number, n);
+    appendHead(out, 0, quint32(std::max<qint32>(connection, 0)));
     out.append(tail);
     return out;
 }
@@ -277,22 +278,12 @@ QByteArray encodeItems(const QVariantList& values)
 
 QByteArray joinDeliverTail(const QString& type, qsizetype count, const QByteArray& items)
 {
-    // The head of an array as CBOR writes it: its major type with the count in the fewest bytes.
-    const auto n = quint64(std::max<qsizetype>(count, 0));
-    char head[9];
-    int size = 0;
-    if (n < 24) {
-        head[size++] = char(0x80 | n);
-    } else {
-        const int bytes = n <= 0xff ? 1 : n <= 0xffff ? 2 : n <= 0xffffffffu ? 4 : 8;
-        head[size++] = char(0x98 + (bytes == 1 ? 0 : bytes == 2 ? 1 : bytes == 4 ? 2 : 3));
-        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
-            head[size++] = char(n >> shift);
-    }
     const QByteArray kind = QCborValue(type).toCbor();
     QByteArray out;
-    out.reserve(kind.size() + size + items.size());
-    out.append(kind).append(head, size).append(items);
+    out.reserve(kind.size() + 9 + items.size());
+    out.append(kind);
+    appendHead(out, 4, quint64(std::max<qsizetype>(count, 0)));
+    out.append(items);
     return out;
 }
 
