@@ -1,4 +1,5 @@
 #pragma once
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -12,9 +13,14 @@ public:
     // Answers whether the box was empty, and its taker must be woken.
     bool put(T item)
     {
-        std::lock_guard lock(m_lock);
-        m_items.push_back(std::move(item));
-        return m_items.size() == 1;
+        bool first = false;
+        {
+            std::lock_guard lock(m_lock);
+            m_items.push_back(std::move(item));
+            first = m_items.size() == 1;
+        }
+        m_came.notify_all();
+        return first;
     }
     std::vector<T> take()
     {
@@ -25,8 +31,20 @@ public:
         }
         return out;
     }
+    // The same, once there is something to take: for a taker that has nothing else to wait on.
+    std::vector<T> takeWhenThere()
+    {
+        std::vector<T> out;
+        {
+            std::unique_lock lock(m_lock);
+            m_came.wait(lock, [this] { return !m_items.empty(); });
+            out.swap(m_items);
+        }
+        return out;
+    }
 
 private:
     std::mutex m_lock;
+    std::condition_variable m_came;
     std::vector<T> m_items;
 };

@@ -121,7 +121,7 @@ RoomService::RoomService(RoomsSettings settings, Clock clock, ResolverFactory re
         m_workers = std::make_unique<WorkerPool>(m_settings.workers);
         if (m_store)
             m_writer = std::make_unique<WorkerPool>(1);
-        m_mailbox = std::make_unique<Wakeup>([this] { takeMail(); });
+        m_mailCame = std::make_unique<Wakeup>([this] { takeMail(); });
     }
 }
 
@@ -234,25 +234,18 @@ void RoomService::offload(std::function<void()> work, std::function<void()> done
 
 void RoomService::post(std::function<void()> done)
 {
-    bool first = false;
-    {
-        std::lock_guard lock(m_mailLock);
-        first = m_mail.empty();
-        m_mail.push_back(std::move(done));
-    }
-    m_mailCame.notify_all();
     // One wake for what comes back together.
-    if (first)
-        m_mailbox->ring();
+    if (m_mail.put(std::move(done)))
+        m_mailCame->ring();
 }
 
 void RoomService::takeMail()
 {
-    std::vector<std::function<void()>> mail;
-    {
-        std::lock_guard lock(m_mailLock);
-        mail.swap(m_mail);
-    }
+    handOn(m_mail.take());
+}
+
+void RoomService::handOn(const std::vector<std::function<void()>>& mail)
+{
     {
         Depth depth(m_depth);
         for (const auto& done : mail) {
@@ -265,13 +258,8 @@ void RoomService::takeMail()
 
 void RoomService::settle()
 {
-    while (m_out > 0) {
-        {
-            std::unique_lock lock(m_mailLock);
-            m_mailCame.wait(lock, [this] { return !m_mail.empty(); });
-        }
-        takeMail();
-    }
+    while (m_out > 0)
+        handOn(m_mail.takeWhenThere());
 }
 
 void RoomService::after(qint64 ms, std::function<void()> then)
@@ -796,16 +784,12 @@ void RoomService::connectionEnded(const QString& userId, Room* r)
 
 void RoomService::deliver(const Member& to, const QString& type, const QVariantList& values)
 {
-    const auto it = m_members.constFind(to.id);
-    if (it == m_members.constEnd())
-        return;
-    reply(*it->session, ServiceFrame::Deliver{it->connection, type, values});
+    sendTail(to, ServiceFrame::encodeDeliverTail(type, values), false);
 }
 
 void RoomService::deliverEncoded(const Member& to, const EncodedMessage& message)
 {
-    if (const auto it = m_members.constFind(to.id); it != m_members.constEnd())
-        sendBytes(*it->session, ServiceFrame::spliceDeliver(it->connection, message.tail));
+    sendTail(to, message.tail, false);
 }
 
 void RoomService::deliverToAll(const std::vector<Member>& to, const QString& type,
@@ -814,13 +798,19 @@ void RoomService::deliverToAll(const std::vector<Member>& to, const QString& typ
     const QByteArray tail = ServiceFrame::encodeDeliverTail(type, values);
     const bool soon = pace == Pace::Soon && m_settings.hallPaceMs > 0;
     for (const Member& m : to)
-        if (const auto it = m_members.constFind(m.id); it != m_members.constEnd()) {
-            const QByteArray frame = ServiceFrame::spliceDeliver(it->connection, tail);
-            if (soon)
-                sendSoon(*it->session, frame);
-            else
-                sendBytes(*it->session, frame);
-        }
+        sendTail(m, tail, soon);
+}
+
+void RoomService::sendTail(const Member& to, const QByteArray& tail, bool soon)
+{
+    const auto it = m_members.constFind(to.id);
+    if (it == m_members.constEnd())
+        return;
+    const QByteArray frame = ServiceFrame::spliceDeliver(it->connection, tail);
+    if (soon)
+        sendSoon(*it->session, frame);
+    else
+        sendBytes(*it->session, frame);
 }
 
 void RoomService::expel(const Member& member)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ServiceEndpoint.h"
 #include "platform/ServiceFrame.h"
+#include "rooms/Mailbox.h"
 #include "rooms/Room.h"
 #include "rooms/RoomDirectory.h"
 #include "rooms/RoomStore.h"
@@ -11,12 +12,10 @@
 #include <QObject>
 #include <QTimer>
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <vector>
 
@@ -115,6 +114,7 @@ private:
     // Hands on, on the service's thread, what the workers and the writer sent back.
     void post(std::function<void()> done);
     void takeMail();
+    void handOn(const std::vector<std::function<void()>>& mail);
     // Writes every state waiting in one commit, unless one is under way already: the rooms that
     // finish while the disk is busy go together in the next one.
     void writeWaiting();
@@ -147,6 +147,8 @@ private:
     void closeUnsigned(qint64 t);
     void reply(Session& s, const ServiceFrame::ToClient& frame);
     void sendBytes(Session& s, const QByteArray& frame);
+    // A room message to a member, its connection put in front of the rest of its frame.
+    void sendTail(const Member& to, const QByteArray& tail, bool soon);
     // Queues a frame to go out with the others sent soon; what is sent at once goes after them.
     void sendSoon(Session& s, const QByteArray& frame);
     void flushSoon(Session& s);
@@ -198,7 +200,9 @@ private:
     // answers they send back, and how many are still out.
     std::unique_ptr<WorkerPool> m_workers;
     std::unique_ptr<WorkerPool> m_writer;
-    std::unique_ptr<Wakeup> m_mailbox;
+    Mailbox<std::function<void()>> m_mail;
+    std::unique_ptr<Wakeup> m_mailCame;
+    int m_out = 0;
     // The sessions with frames sent soon, and the timer that hands them on.
     std::vector<PeerLink*> m_soonLinks;
     std::unique_ptr<QTimer> m_paceTimer;
@@ -207,8 +211,4 @@ private:
     std::multimap<qint64, std::function<void()>> m_afterQueue;
     std::unique_ptr<QTimer> m_afterTimer;
     void runDue();
-    std::mutex m_mailLock;
-    std::condition_variable m_mailCame;
-    std::vector<std::function<void()>> m_mail;
-    int m_out = 0;
 };
